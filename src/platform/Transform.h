@@ -1,0 +1,69 @@
+#pragma once
+// Placement of a scene object: local position, rotation and scale relative to its parent.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    Vector3 localPosition() const { return localPosition_; }
+    Quaternion localRotation() const { return localRotation_; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalPosition(Vector3 p);
+    void SetLocalRotation(Quaternion r);
+    void SetLocalScale(Vector3 s);
+    Vector3 localEulerAngles() const { return Math::ToEuler(localRotation_); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Math::Euler(degrees)); }
+
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 lossyScale() const;
+    void SetPosition(Vector3 p);
+    void SetRotation(Quaternion r);
+    void SetPositionAndRotation(Vector3 p, Quaternion r);
+    Vector3 eulerAngles() const { return Math::ToEuler(rotation()); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Math::Euler(degrees)); }
+
+    Vector3 forward() const { return rotation() * Math::Forward; }
+    Vector3 up() const { return rotation() * Math::Up; }
+    Vector3 right() const { return rotation() * Math::Right; }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    Transform* parent() const { return parent_; }
+    // Re-parents this transform (nullptr: to the scene root). With worldPositionStays the world
+    // placement is kept; otherwise the local values are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform& GetChild(int index) const { return *children_.at(index); }
+    const std::vector<Transform*>& children() const { return children_; }
+    // A direct child by name, or a path of names separated by '/'; nullptr when absent.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& other) const;
+
+    // Grows whenever this transform or one of its ancestors is changed; lets caches (physics
+    // bodies, bounds) notice a move without comparing placements.
+    std::uint64_t version() const;
+
+private:
+    void Touch() { ++ownVersion_; }
+
+    GameObject& owner_;
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    std::uint64_t ownVersion_ = 0;
+};
