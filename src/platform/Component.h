@@ -54,9 +54,5 @@ private:
     bool started_ = false;
 };
 
+// GetComponent's body needs the whole GameObject; it is defined at the end of GameObject.h.
 #include "platform/GameObject.h"
-
-template <class T>
-T* Component::GetComponent() const {
-    return owner_->GetComponent<T>();
-}

@@ -46,7 +46,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         return nullptr;
     }
     // Depth first, this object included; inactive children too when includeInactive.
@@ -59,7 +60,8 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         CollectInChildren(includeInactive, [&](Component& c) {
-            if (auto* t = dynamic_cast<T*>(&c)) found.push_back(t);
+            if (auto* t = dynamic_cast<T*>(&c))
+                found.push_back(t);
         });
         return found;
     }
@@ -67,10 +69,14 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform;
     friend struct ComponentHooks;
+    // Runs enable or disable hooks when re-parenting changed whether this object is active.
+    void OnHierarchyActivityMaybeChanged(bool wasActive);
     template <class F>
     void CollectInChildren(bool includeInactive, F&& visit) const {
-        if (!includeInactive && !activeInHierarchy()) return;
+        if (!includeInactive && !activeInHierarchy())
+            return;
         for (auto& c : components_) visit(*c);
         for (Transform* child : transform_.children())
             child->gameObject().CollectInChildren(includeInactive, visit);
@@ -83,3 +89,8 @@ private:
     bool activeSelf_ = true;
     bool destroyed_ = false;
 };
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}

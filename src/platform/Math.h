@@ -24,7 +24,9 @@ inline const Quaternion Identity{1, 0, 0, 0};
 Quaternion AngleAxis(float degrees, Vector3 axis);
 // Euler (x, y, z): about z, then x, then y, all about world axes.
 Quaternion Euler(Vector3 degrees);
-inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
+inline Quaternion Euler(float x, float y, float z) {
+    return Euler(Vector3{x, y, z});
+}
 // The Euler angles of `q`, each in [0, 360).
 Vector3 ToEuler(Quaternion q);
 // Two vectors are equal when the square of their distance is below 1e-10.

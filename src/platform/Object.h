@@ -24,12 +24,14 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : object_(object) {
-        if (object) life_ = object->Life();
+        if (object)
+            life_ = object->Life();
     }
     Ref(T& object) : Ref(&object) {}
     template <class U>
     Ref(const Ref<U>& other) : object_(other.Get()) {
-        if (object_) life_ = other.LifeToken();
+        if (object_)
+            life_ = other.LifeToken();
     }
 
     T* Get() const { return life_.expired() ? nullptr : object_; }

@@ -51,6 +51,8 @@ public:
 private:
     friend class GameObject;
     friend struct ComponentHooks;
+    void RegisterComponent(Component& c);
+    void ActivateBuiltRoots();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -57,8 +57,6 @@ public:
     std::uint64_t version() const;
 
 private:
-    void Touch() { ++ownVersion_; }
-
     GameObject& owner_;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};

@@ -26,9 +26,12 @@ void WriteToStdout(LogLevel level, std::string_view text) {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -60,7 +63,13 @@ std::string LogSink::FormatLine(double seconds, LogLevel level, std::string_view
 }  // namespace engine
 
 namespace Log {
-void Info(std::string_view text) { engine::LogSink::Write(engine::LogLevel::Info, text); }
-void Warning(std::string_view text) { engine::LogSink::Write(engine::LogLevel::Warning, text); }
-void Error(std::string_view text) { engine::LogSink::Write(engine::LogLevel::Error, text); }
+void Info(std::string_view text) {
+    engine::LogSink::Write(engine::LogLevel::Info, text);
+}
+void Warning(std::string_view text) {
+    engine::LogSink::Write(engine::LogLevel::Warning, text);
+}
+void Error(std::string_view text) {
+    engine::LogSink::Write(engine::LogLevel::Error, text);
+}
 }  // namespace Log

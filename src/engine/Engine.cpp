@@ -1,0 +1,77 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/input/InputState.h"
+#include "engine/time/TimeState.h"
+
+namespace engine {
+namespace {
+Engine* current = nullptr;
+// Float step sizes never sum exactly; a backlog this close to a whole step counts as one.
+constexpr double stepTolerance = 1e-9;
+}  // namespace
+
+Engine::Engine() {
+    assert(!current && "one engine at a time: destroy the previous engine first");
+    current = this;
+    TimeState::Current() = TimeState{};
+    InputState::Current().Reset();
+}
+
+Engine::~Engine() {
+    scene_.Clear(true);
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(current && "no engine is running: create an engine::Engine first");
+    return *current;
+}
+
+void Engine::RunFrame(double realSeconds) {
+    InputState::Current().BeginFrame();
+    AdvanceTime(realSeconds);
+    scene_.RunPendingStarts();
+    RunPhysicsSteps();
+
+    scene_.RunFrameHooks();
+    scene_.RunAfterFrameHooks();
+    if (render)
+        render();
+    scene_.FreeDestroyed();
+}
+
+void Engine::AdvanceTime(double realSeconds) {
+    TimeState& t = TimeState::Current();
+    realSeconds = std::clamp(realSeconds, 0.0, maxFrameSeconds);
+    t.unscaledDeltaTime = static_cast<float>(realSeconds);
+    t.unscaledTime += realSeconds;
+    t.deltaTime = static_cast<float>(realSeconds * t.timeScale);
+    t.time += realSeconds * t.timeScale;
+    ++t.frameCount;
+    physicsBacklog_ += realSeconds * t.timeScale;
+}
+
+void Engine::RunPhysicsSteps() {
+    TimeState& t = TimeState::Current();
+    if (t.fixedDeltaTime <= 0) {
+        physicsBacklog_ = 0;  // a zero step never spins the loop
+        return;
+    }
+    while (physicsBacklog_ + stepTolerance >= t.fixedDeltaTime) {
+        physicsBacklog_ -= t.fixedDeltaTime;
+        RunOnePhysicsStep();
+    }
+}
+
+void Engine::RunOnePhysicsStep() {
+    TimeState& t = TimeState::Current();
+    t.inPhysicsStep = true;
+    scene_.RunPendingStarts();
+    scene_.RunPhysicsStepHooks();
+    t.inPhysicsStep = false;
+}
+
+}  // namespace engine

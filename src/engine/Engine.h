@@ -1,0 +1,41 @@
+#pragma once
+// The runtime of one game session: the scene, time, input, physics, tweens and the main-thread
+// queue, and the loop of one frame. Headless and windowed runs drive the same loop; only the
+// source of real time and the render step differ.
+#include <functional>
+#include <memory>
+
+#include "platform/Scene.h"
+
+namespace engine {
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+
+    Scene& scene() { return scene_; }
+
+    // One pass of the loop, advancing real time by `realSeconds`.
+    void RunFrame(double realSeconds);
+
+    // Windowed runs draw here; visibility is worked out right after.
+    std::function<void()> render;
+
+    // A long frame (a stall, a debugger) is cut to this much real time so the loop cannot spiral.
+    static constexpr double maxFrameSeconds = 0.25;
+
+private:
+    void AdvanceTime(double realSeconds);
+    void RunPhysicsSteps();
+    void RunOnePhysicsStep();
+
+    Scene scene_;
+    double physicsBacklog_ = 0;  // scaled seconds not yet stepped
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "platform/Component.h"
+
+#include "engine/scene/ComponentHooks.h"
+#include "platform/GameObject.h"
+
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+
+bool Component::isActiveAndEnabled() const {
+    return live_;
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    if (!created_ || owner_->IsDestroyed() || !owner_->activeInHierarchy())
+        return;
+    if (enabled)
+        ComponentHooks::Activate(*this);
+    else
+        ComponentHooks::Deactivate(*this);
+}
+
+void ComponentHooks::Activate(Component& c) {
+    if (!c.created_) {
+        c.created_ = true;
+        c.OnCreate();
+    }
+    if (c.enabled_ && !c.live_ && !c.owner_->IsDestroyed() && c.owner_->activeInHierarchy()) {
+        c.live_ = true;
+        c.OnEnable();
+        if (!c.started_)
+            QueueStart(c);
+    }
+}
+
+void ComponentHooks::Deactivate(Component& c) {
+    if (!c.live_)
+        return;
+    c.live_ = false;
+    c.OnDisable();
+}
+
+void ComponentHooks::Start(Component& c) {
+    if (c.started_ || !c.live_)
+        return;
+    c.started_ = true;
+    c.OnStart();
+}
+
+void ComponentHooks::PropagateActivation(GameObject& object, bool active) {
+    // Snapshots: hooks may add components or children while we walk.
+    std::vector<Component*> components;
+    for (auto& c : object.components_) components.push_back(c.get());
+    for (Component* c : components) {
+        if (object.activeInHierarchy() != active && !object.IsDestroyed())
+            return;
+        active ? Activate(*c) : Deactivate(*c);
+    }
+    std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children)
+        if (child->gameObject().activeSelf_)
+            PropagateActivation(child->gameObject(), active);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The engine's side door into components: runs their protected hooks and keeps their
+// lifecycle flags. Only engine code includes this.
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+struct ComponentHooks {
+    static bool IsLive(const Component& c) { return c.live_; }
+    static bool IsStarted(const Component& c) { return c.started_; }
+    static bool IsCreated(const Component& c) { return c.created_; }
+    static GameObject*& Owner(Component& c) { return c.owner_; }
+
+    // Creation (once) and enable, for a component whose object just became active.
+    static void Activate(Component& c);
+    static void Deactivate(Component& c);
+    static void Start(Component& c);
+    static void Destroyed(Component& c) {
+        if (c.created_)
+            c.OnDestroy();
+    }
+
+    static void PhysicsStep(Component& c) { c.OnPhysicsStep(); }
+    static void Frame(Component& c) { c.OnFrame(); }
+    static void AfterFrame(Component& c) { c.OnAfterFrame(); }
+    static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
+    static void OutOfView(Component& c) { c.OnOutOfView(); }
+    static void AppPause(Component& c, bool paused) { c.OnAppPause(paused); }
+    static void AppFocus(Component& c, bool focused) { c.OnAppFocus(focused); }
+
+    // Hierarchy activation: runs Activate / Deactivate over the object and its active children.
+    static void PropagateActivation(GameObject& object, bool active);
+    static bool IsBuilding(const GameObject& object);
+    static void QueueStart(Component& c);
+};

@@ -1,0 +1,116 @@
+#include "platform/Transform.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/GameObject.h"
+
+namespace {
+// One counter for every transform, so a version read through a parent chain only ever grows.
+std::uint64_t NextVersion() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+}  // namespace
+
+void Transform::SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    ownVersion_ = NextVersion();
+}
+
+void Transform::SetLocalRotation(Quaternion r) {
+    localRotation_ = glm::normalize(r);
+    ownVersion_ = NextVersion();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    ownVersion_ = NextVersion();
+}
+
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::SetPosition(Vector3 p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
+
+void Transform::SetRotation(Quaternion r) {
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * r : r);
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion r) {
+    SetPosition(p);
+    SetRotation(r);
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return position() + rotation() * (lossyScale() * local);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 scale = lossyScale();
+    Vector3 unrotated = glm::inverse(rotation()) * (world - position());
+    auto safeDivide = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
+    return {safeDivide(unrotated.x, scale.x), safeDivide(unrotated.y, scale.y),
+            safeDivide(unrotated.z, scale.z)};
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    assert(parent != this && (!parent || !parent->IsChildOf(*this)) &&
+           "SetParent would make a cycle: a transform cannot be parented under itself");
+    if (parent == parent_)
+        return;
+    Vector3 worldPosition = position();
+    Quaternion worldRotation = rotation();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    bool wasActive = owner_.activeInHierarchy();
+    parent_ = parent;
+    if (parent_)
+        parent_->children_.push_back(this);
+    if (worldPositionStays)
+        SetPositionAndRotation(worldPosition, worldRotation);
+    else
+        ownVersion_ = NextVersion();
+    owner_.OnHierarchyActivityMaybeChanged(wasActive);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (!path.empty() && current) {
+        auto slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const Transform* next = nullptr;
+        for (Transform* child : current->children_)
+            if (child->gameObject().name == name) {
+                next = child;
+                break;
+            }
+        current = next;
+    }
+    return const_cast<Transform*>(current == this ? nullptr : current);
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &other)
+            return true;
+    return false;
+}
+
+std::uint64_t Transform::version() const {
+    return parent_ ? std::max(ownVersion_, parent_->version()) : ownVersion_;
+}
