@@ -1,0 +1,96 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+const char* description =
+    "Tumbletot: ride a growing tower of pals over obstacles.\n"
+    "  tumbletot [options]              play in a window\n"
+    "  tumbletot --headless [options]   no window, no audio device, virtual clock\n"
+    "  tumbletot prefs list|get KEY|set KEY int|string VALUE|delete KEY [--data-dir DIR]\n";
+
+void AddRunOptions(CLI::App& app, Options& o) {
+    app.add_flag("--headless", o.headless, "no window, no audio device, virtual clock");
+    app.add_option("--data-dir", o.dataDir, "data directory (settings store, service files)");
+    app.add_option("--seconds", o.seconds, "stop after S seconds of real time")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--script", o.scriptPath, "timed input script; - reads standard input");
+    app.add_flag("--autoplay", o.autoplay, "the built-in player plays");
+    app.add_option("--seed", o.seed, "seeds every random draw");
+    app.add_option("--ad-network", o.adNetwork, "which ad adapter the scene carries")
+        ->check(CLI::IsMember({"direct", "mediation"}));
+    app.add_option("--ads", o.ads, "ad stand-in: fill=0..1,latency=S,duration=S,reward=1|0");
+    app.add_option("--remote-config", o.remoteConfigPath, "JSON file of remote-config values")
+        ->check(CLI::ExistingFile);
+    app.add_option("--opened-from-notification", o.openedFromNotification,
+                   "start as if opened from a notification with this custom data");
+    app.add_option("--language", o.language, "system language (pt, es, en, ...)");
+    app.add_flag("--offline", o.offline, "report the network as unreachable");
+    app.add_option("--levels-dir", o.levelsDir, "read level files from DIR")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--frame-rate", o.frameRate, "headless: frames per second of the virtual clock")
+        ->check(CLI::Range(1.0, 1000.0));
+    app.add_option("--screenshot", o.screenshotPath, "windowed: write a PNG of the frame shown");
+    app.add_option("--screenshot-at", o.screenshotAt, "windowed: when to take the screenshot (s)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--trace", o.trace, "print sounds played and haptics requested");
+}
+
+// `prefs` takes a value that may look like an option (a negative number), so its words are
+// taken by hand; only --data-dir is an option there.
+CommandLineResult ParsePrefs(int argc, const char* const* argv, Options& o) {
+    o.prefsCommand = true;
+    for (int i = 2; i < argc; ++i) {
+        std::string_view word = argv[i];
+        if (word == "--data-dir") {
+            if (i + 1 >= argc) return {CommandLineResult::Error, "--data-dir needs a directory"};
+            o.dataDir = argv[++i];
+        } else if (word.starts_with("--data-dir=")) {
+            o.dataDir = std::string(word.substr(11));
+        } else {
+            o.prefsArgs.emplace_back(word);
+        }
+    }
+    return {};
+}
+
+// CLI11's messages may span lines; the contract is one line.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n') c = ' ';
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "tumbletot";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local/share/tumbletot";
+}
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv, Options& options) {
+    CommandLineResult result;
+    if (argc >= 2 && std::string_view(argv[1]) == "prefs")
+        result = ParsePrefs(argc, argv, options);
+    else {
+        CLI::App app{description, "tumbletot"};
+        AddRunOptions(app, options);
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::CallForHelp&) {
+            return {CommandLineResult::Help, app.help()};
+        } catch (const CLI::ParseError& e) {
+            return {CommandLineResult::Error, OneLine(e.what())};
+        }
+        if (options.screenshotAt && options.screenshotPath.empty())
+            return {CommandLineResult::Error, "--screenshot-at needs --screenshot FILE"};
+    }
+    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    return result;
+}
