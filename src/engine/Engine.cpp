@@ -40,6 +40,7 @@ void Engine::RunFrame(double realSeconds) {
     scene_.RunAfterFrameHooks();
     if (render)
         render();
+    visibility_.Update(scene_);
     scene_.FreeDestroyed();
 }
 

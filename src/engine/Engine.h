@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/render/Visibility.h"
 #include "platform/Scene.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ private:
     void RunOnePhysicsStep();
 
     Scene scene_;
+    Visibility visibility_;
     double physicsBacklog_ = 0;  // scaled seconds not yet stepped
 };
 

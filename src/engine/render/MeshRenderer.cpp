@@ -1,0 +1,15 @@
+#include "platform/render/MeshRenderer.h"
+
+#include <glm/mat3x3.hpp>
+
+#include "platform/Transform.h"
+
+Bounds MeshRenderer::worldBounds() const {
+    const Transform& t = transform();
+    Vector3 scaledHalf = glm::abs(t.lossyScale() * size) * 0.5f;
+    // Each world axis gathers the reach of every rotated box axis along it.
+    glm::mat3 axes = glm::mat3_cast(t.rotation());
+    Vector3 extents = glm::abs(axes[0]) * scaledHalf.x + glm::abs(axes[1]) * scaledHalf.y +
+                      glm::abs(axes[2]) * scaledHalf.z;
+    return Bounds{t.TransformPoint(center), extents};
+}

@@ -1,0 +1,15 @@
+#pragma once
+// A view into the scene along its transform's forward (+z local). Only the view volume matters
+// headless: renderers outside every enabled camera's volume are told they left the view.
+#include "platform/Component.h"
+
+class Camera : public Component {
+public:
+    float fieldOfView = 60;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+    float aspect = 9.0f / 16.0f;  // width / height: a portrait phone until a window says otherwise
+
+    // The first active and enabled camera on an object tagged "MainCamera", or nullptr.
+    static Camera* main();
+};

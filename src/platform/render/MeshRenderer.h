@@ -1,0 +1,27 @@
+#pragma once
+// Draws a box on its object. Headless runs only track whether some enabled camera sees it.
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/render/Bounds.h"
+
+namespace engine {
+class Visibility;
+}
+
+class MeshRenderer : public Component {
+public:
+    // The box, in the object's local space.
+    Vector3 size = Math::One;
+    Vector3 center = Math::Zero;
+    Color color;
+
+    // The axis-aligned world box around the transformed mesh.
+    Bounds worldBounds() const;
+    // Seen by at least one enabled camera at the last visibility check of the loop.
+    bool isVisible() const { return visible_; }
+
+private:
+    friend class engine::Visibility;
+    bool visible_ = false;
+};
