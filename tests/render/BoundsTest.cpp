@@ -1,6 +1,8 @@
 // World boxes of transformed meshes, and box queries.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Scene.h"
 #include "platform/render/MeshRenderer.h"
 
