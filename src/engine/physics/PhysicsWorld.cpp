@@ -1,0 +1,233 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/ContactCallbacks.h"
+#include "engine/physics/LayerRayCallback.h"
+#include "engine/physics/PhysicsBody.h"
+
+namespace engine {
+
+struct PhysicsWorld::Bullet {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
+    ContactCallbacks::Install();
+    btDiscreteDynamicsWorld& world = bullet_->world;
+    world.setGravity(ToBullet(worldGravity));
+    // A tall stack sinks into itself at Bullet's 0.2 and springs back slowly after a landing.
+    world.getSolverInfo().m_erp2 = 0.8f;
+    // Static bodies' boxes are refreshed when they are moved, not on every step.
+    world.setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& body : slots_)
+        if (body)
+            Extract(*body);
+}
+
+BodyId PhysicsWorld::Add(const BodySettings& settings) {
+    BodyId id;
+    if (freeSlots_.empty()) {
+        id.index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+        generations_.push_back(0);
+    } else {
+        id.index = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    id.generation = generations_[id.index];
+    slots_[id.index] = std::make_unique<PhysicsBody>(id, settings);
+    Insert(*slots_[id.index]);
+    ++bodyCount_;
+    return id;
+}
+
+void PhysicsWorld::Remove(BodyId id) {
+    Extract(Get(id));
+    slots_[id.index].reset();
+    ++generations_[id.index];
+    freeSlots_.push_back(id.index);
+    --bodyCount_;
+}
+
+bool PhysicsWorld::Contains(BodyId id) const {
+    return id.index < slots_.size() && slots_[id.index] && generations_[id.index] == id.generation;
+}
+
+const BodySettings& PhysicsWorld::settings(BodyId id) const {
+    return Get(id).settings();
+}
+
+void* PhysicsWorld::user(BodyId id) const {
+    return Contains(id) ? Get(id).settings().user : nullptr;
+}
+
+void PhysicsWorld::SetUser(BodyId id, void* user) {
+    Get(id).SetUser(user);
+}
+
+void PhysicsWorld::SetKind(BodyId id, BodyKind kind) {
+    Reinsert(id, [kind](PhysicsBody& body) { body.SetKind(kind); });
+}
+
+void PhysicsWorld::SetBox(BodyId id, Vector3 halfExtents, Vector3 center) {
+    Reinsert(id, [&](PhysicsBody& body) { body.SetBox(halfExtents, center); });
+}
+
+void PhysicsWorld::SetLayer(BodyId id, int layer, bool collides) {
+    Reinsert(id, [&](PhysicsBody& body) { body.SetLayer(layer, collides); });
+}
+
+void PhysicsWorld::SetTrigger(BodyId id, bool isTrigger) {
+    Get(id).SetTrigger(isTrigger);
+}
+
+void PhysicsWorld::SetUpwardContacts(BodyId id, bool upward) {
+    Get(id).SetUpwardContacts(upward);
+}
+
+void PhysicsWorld::SetMass(BodyId id, float mass) {
+    Get(id).SetMass(mass);
+}
+
+void PhysicsWorld::SetGravity(BodyId id, bool useGravity) {
+    Get(id).SetGravity(useGravity);
+}
+
+void PhysicsWorld::SetFriction(BodyId id, float staticFriction, float dynamicFriction) {
+    Get(id).SetFriction(staticFriction, dynamicFriction);
+}
+
+void PhysicsWorld::SetLinearFactor(BodyId id, Vector3 factor) {
+    Get(id).rigid().setLinearFactor(ToBullet(factor));
+}
+
+void PhysicsWorld::SetAngularFactor(BodyId id, Vector3 factor) {
+    Get(id).rigid().setAngularFactor(ToBullet(factor));
+}
+
+void PhysicsWorld::SetPose(BodyId id, Vector3 position, Quaternion rotation) {
+    PhysicsBody& body = Get(id);
+    body.Teleport(position, rotation);
+    bullet_->world.updateSingleAabb(&body.rigid());
+}
+
+Vector3 PhysicsWorld::position(BodyId id) const {
+    return Get(id).position();
+}
+
+Quaternion PhysicsWorld::rotation(BodyId id) const {
+    return Get(id).rotation();
+}
+
+Vector3 PhysicsWorld::linearVelocity(BodyId id) const {
+    return FromBullet(Get(id).rigid().getLinearVelocity());
+}
+
+void PhysicsWorld::SetLinearVelocity(BodyId id, Vector3 velocity) {
+    Get(id).rigid().setLinearVelocity(ToBullet(velocity));
+}
+
+Vector3 PhysicsWorld::angularVelocity(BodyId id) const {
+    return FromBullet(Get(id).rigid().getAngularVelocity());
+}
+
+void PhysicsWorld::SetAngularVelocity(BodyId id, Vector3 velocity) {
+    Get(id).rigid().setAngularVelocity(ToBullet(velocity));
+}
+
+void PhysicsWorld::ApplyImpulse(BodyId id, Vector3 impulse) {
+    Get(id).rigid().applyCentralImpulse(ToBullet(impulse));
+}
+
+void PhysicsWorld::ApplyTorqueImpulse(BodyId id, Vector3 impulse) {
+    Get(id).rigid().applyTorqueImpulse(ToBullet(impulse));
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (layers_.Collide(a, b) == collide)
+        return;
+    layers_.Set(a, b, collide);
+    for (auto& body : slots_)
+        if (body && (body->settings().layer == a || body->settings().layer == b))
+            Reinsert(body->id(), [](PhysicsBody&) {});
+}
+
+void PhysicsWorld::Step(float dt) {
+    assert(dt > 0 && "a physics step needs a positive duration");
+    // One step of exactly dt: the game's fixed step is the simulation's step.
+    bullet_->world.stepSimulation(dt, 0);
+    // Bullet leaves moving bodies' boxes where they were before the step; rays need them here.
+    bullet_->world.updateAabbs();
+    triggers_.Update(bullet_->dispatcher);
+}
+
+std::vector<RayHit> PhysicsWorld::RayCastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                             std::uint32_t layerMask) const {
+    float length = std::min(maxDistance, ReachFrom(origin));
+    if (!(length > 0) || glm::length(direction) == 0)
+        return {};
+    btVector3 from = ToBullet(origin);
+    btVector3 to = ToBullet(origin + glm::normalize(direction) * length);
+    LayerRayCallback found(from, to, layerMask);
+    bullet_->world.rayTest(from, to, found);
+    std::vector<RayHit> hits;
+    for (int i = 0; i < found.m_collisionObjects.size(); ++i) {
+        const PhysicsBody* body = PhysicsBody::Of(found.m_collisionObjects[i]);
+        if (!body)
+            continue;
+        hits.push_back({body->id(), body->settings().user, found.m_hitFractions[i] * length,
+                        FromBullet(found.m_hitPointWorld[i]),
+                        glm::normalize(FromBullet(found.m_hitNormalWorld[i]))});
+    }
+    std::sort(hits.begin(), hits.end(),
+              [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+PhysicsBody& PhysicsWorld::Get(BodyId id) const {
+    assert(Contains(id) && "unknown or removed body id: forget ids of bodies you removed");
+    return *slots_[id.index];
+}
+
+void PhysicsWorld::Insert(PhysicsBody& body) {
+    int mask = body.settings().collides ? static_cast<int>(layers_.Mask(body.settings().layer)) : 0;
+    bullet_->world.addRigidBody(&body.rigid(), body.group(), mask);
+}
+
+void PhysicsWorld::Extract(PhysicsBody& body) {
+    bullet_->world.removeRigidBody(&body.rigid());
+}
+
+// Takes the body out around a change Bullet only accepts outside the world. The body keeps its
+// id, so its trigger overlaps carry on without a new enter.
+template <class Change>
+void PhysicsWorld::Reinsert(BodyId id, Change&& change) {
+    PhysicsBody& body = Get(id);
+    Extract(body);
+    change(body);
+    Insert(body);
+}
+
+// How far a ray from `origin` can go before it has left every body's box behind; rays of
+// infinite length are cut there, so the hit fractions keep their precision.
+float PhysicsWorld::ReachFrom(Vector3 origin) const {
+    btVector3 low, high;
+    bullet_->broadphase.getBroadphaseAabb(low, high);
+    Vector3 far = glm::max(glm::abs(origin - FromBullet(low)), glm::abs(origin - FromBullet(high)));
+    return glm::length(far) + 1;
+}
+
+}  // namespace engine
