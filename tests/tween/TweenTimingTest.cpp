@@ -173,7 +173,7 @@ TEST_F(TweenTimingTest, KillingByTargetStopsEveryTweenBoundToIt) {
     Tween mine = Track(1, 1);
     Tween call = Tweens::DelayedCall(1, [this] { ++completions; }).SetTarget(owner);
     Tween theirs = Tweens::To(
-        other, [] { return 0.0f; }, [](float) {}, 1, 1);
+        other, [] { return 0.0f; }, [](float) {}, 1, 2);
     EXPECT_EQ(Tweens::Kill(owner), 2);
     Play(1);
     EXPECT_FALSE(mine.IsActive());
