@@ -37,7 +37,7 @@ void SequenceCore::AppendCallback(std::function<void()> callback) {
 
 void SequenceCore::Begin() {
     assert(loopType == LoopType::Restart &&
-           "a sequence loops by restarting: make the tweens inside it incremental instead");
+           "a sequence can only restart its loops: give the tweens inside it incremental loops");
 }
 
 void SequenceCore::Render(int loop, float fraction) {
