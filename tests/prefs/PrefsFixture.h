@@ -19,7 +19,7 @@ class PrefsFixture : public ::testing::Test {
 protected:
     PrefsFixture() {
         char pattern[] = "/tmp/tumbletot-prefs-XXXXXX";
-        dataDir = mkdtemp(pattern);
+        root_ = dataDir = mkdtemp(pattern);
         previousSink_ = engine::LogSink::Install([this](engine::LogLevel level,
                                                         std::string_view text) {
             logLines.push_back(std::string(engine::LogLevelName(level)) + " " + std::string(text));
@@ -27,7 +27,7 @@ protected:
     }
     ~PrefsFixture() override {
         engine::LogSink::Install(previousSink_);
-        std::filesystem::remove_all(dataDir);
+        std::filesystem::remove_all(root_);
     }
 
     std::unique_ptr<engine::SqlitePreferenceStore> OpenStore() {
@@ -39,10 +39,11 @@ protected:
 
     std::filesystem::path settingsFile() const { return dataDir / "settings.sqlite3"; }
 
-    std::filesystem::path dataDir;
+    std::filesystem::path dataDir;      // a test may point it deeper into the temporary folder
     std::vector<std::string> logLines;  // "<level> <text>"
 
 private:
+    std::filesystem::path root_;
     engine::LogSink::Writer previousSink_;
 };
 
