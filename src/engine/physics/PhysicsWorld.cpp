@@ -110,12 +110,18 @@ void PhysicsWorld::SetFriction(BodyId id, float staticFriction, float dynamicFri
     Get(id).SetFriction(staticFriction, dynamicFriction);
 }
 
+// Bullet applies the factors to what the solver adds, so motion along a newly frozen axis would
+// carry on: it is stopped here.
 void PhysicsWorld::SetLinearFactor(BodyId id, Vector3 factor) {
-    Get(id).rigid().setLinearFactor(ToBullet(factor));
+    btRigidBody& rigid = Get(id).rigid();
+    rigid.setLinearFactor(ToBullet(factor));
+    rigid.setLinearVelocity(rigid.getLinearVelocity() * ToBullet(factor));
 }
 
 void PhysicsWorld::SetAngularFactor(BodyId id, Vector3 factor) {
-    Get(id).rigid().setAngularFactor(ToBullet(factor));
+    btRigidBody& rigid = Get(id).rigid();
+    rigid.setAngularFactor(ToBullet(factor));
+    rigid.setAngularVelocity(rigid.getAngularVelocity() * ToBullet(factor));
 }
 
 void PhysicsWorld::SetPose(BodyId id, Vector3 position, Quaternion rotation) {
