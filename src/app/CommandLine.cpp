@@ -46,7 +46,8 @@ CommandLineResult ParsePrefs(int argc, const char* const* argv, Options& o) {
     for (int i = 2; i < argc; ++i) {
         std::string_view word = argv[i];
         if (word == "--data-dir") {
-            if (i + 1 >= argc) return {CommandLineResult::Error, "--data-dir needs a directory"};
+            if (i + 1 >= argc)
+                return {CommandLineResult::Error, "--data-dir needs a directory"};
             o.dataDir = argv[++i];
         } else if (word.starts_with("--data-dir=")) {
             o.dataDir = std::string(word.substr(11));
@@ -60,7 +61,8 @@ CommandLineResult ParsePrefs(int argc, const char* const* argv, Options& o) {
 // CLI11's messages may span lines; the contract is one line.
 std::string OneLine(std::string text) {
     for (char& c : text)
-        if (c == '\n') c = ' ';
+        if (c == '\n')
+            c = ' ';
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
 }
@@ -91,6 +93,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, Options& o
         if (options.screenshotAt && options.screenshotPath.empty())
             return {CommandLineResult::Error, "--screenshot-at needs --screenshot FILE"};
     }
-    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    if (options.dataDir.empty())
+        options.dataDir = DefaultDataDir();
     return result;
 }

@@ -1,1 +1,57 @@
-int main() { return 0; }
+// tumbletot: the game in a window, headless for automation, or the settings-store tool.
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/InputScript.h"
+#include "app/PrefsCommand.h"
+#include "app/Runner.h"
+#include "device/SdlWindow.h"
+
+namespace {
+
+int Fail(const std::string& message, int status) {
+    std::cerr << "tumbletot: " << message << std::endl;
+    return status;
+}
+
+int Play(const Options& options) {
+    std::vector<InputScript::Event> script;
+    if (!options.scriptPath.empty()) {
+        InputScript read = InputScript::Read(options.scriptPath);
+        if (!read.ok())
+            return Fail(read.error(), 2);
+        script = read.events();
+    }
+    std::unique_ptr<device::SdlWindow> window;
+    if (!options.headless) {
+        std::string error;
+        window = device::SdlWindow::Open(720 / 2, 1280 / 2, error);
+        if (!window)
+            return Fail(error, 1);
+    }
+    std::string error;
+    auto session = GameSession::Start(options, error);
+    if (!session)
+        return Fail(error, 2);
+    return Runner(options, session->engine(), std::move(script), window.get()).Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CommandLineResult parsed = ParseCommandLine(argc, argv, options);
+    switch (parsed.outcome) {
+        case CommandLineResult::Help:
+            std::cout << parsed.message;
+            return 0;
+        case CommandLineResult::Error:
+            return Fail(parsed.message, 2);
+        case CommandLineResult::Run:
+            break;
+    }
+    if (options.prefsCommand)
+        return RunPrefsCommand(options.prefsArgs, options.dataDir, std::cout, std::cerr);
+    return Play(options);
+}

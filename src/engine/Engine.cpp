@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/dispatch/DispatchQueue.h"
 #include "engine/input/InputState.h"
 #include "engine/time/TimeState.h"
 
@@ -18,10 +19,15 @@ Engine::Engine() {
     current = this;
     TimeState::Current() = TimeState{};
     InputState::Current().Reset();
+    DispatchQueue::Clear();
+    TweenManager::Install(&tweens_);
 }
 
 Engine::~Engine() {
     scene_.Clear(true);
+    tweens_.KillAll();
+    TweenManager::Install(nullptr);
+    DispatchQueue::Clear();
     current = nullptr;
 }
 
@@ -37,6 +43,9 @@ void Engine::RunFrame(double realSeconds) {
     RunPhysicsSteps();
 
     scene_.RunFrameHooks();
+    TimeState& t = TimeState::Current();
+    tweens_.Update(t.deltaTime, t.unscaledDeltaTime);
+    DispatchQueue::Drain();
     scene_.RunAfterFrameHooks();
     if (render)
         render();

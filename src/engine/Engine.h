@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/render/Visibility.h"
+#include "engine/tween/TweenManager.h"
 #include "platform/Scene.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ private:
     void RunPhysicsSteps();
     void RunOnePhysicsStep();
 
+    TweenManager tweens_;
     Scene scene_;
     Visibility visibility_;
     double physicsBacklog_ = 0;  // scaled seconds not yet stepped

@@ -1,0 +1,116 @@
+#include "app/Runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+
+#include "app/StateDump.h"
+#include "device/SdlWindow.h"
+#include "engine/Engine.h"
+#include "engine/input/InputState.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+
+Runner::Runner(const Options& options, engine::Engine& engine,
+               std::vector<InputScript::Event> script, device::SdlWindow* window)
+    : options_(options),
+      engine_(engine),
+      script_(std::make_unique<ScriptPlayer>(std::move(script))),
+      window_(window) {
+    if (window_)
+        engine_.render = [this] { window_->Present(); };
+}
+
+Runner::~Runner() {
+    engine_.render = nullptr;
+}
+
+int Runner::Run() {
+    lastFrame_ = std::chrono::steady_clock::now();
+    while (!quit_) {
+        if (options_.seconds && realTime_ + 1e-9 >= *options_.seconds)
+            break;
+        ApplyDueScriptEvents();
+        if (quit_)
+            break;
+        if (window_ && !window_->PollEvents())
+            break;
+        double frameSeconds = NextFrameSeconds();
+        engine_.RunFrame(frameSeconds);
+        realTime_ += frameSeconds;
+    }
+    return 0;
+}
+
+// Headless runs step a virtual clock so every run of the same input is the same run.
+double Runner::NextFrameSeconds() {
+    if (!window_)
+        return 1.0 / options_.frameRate;
+    auto now = std::chrono::steady_clock::now();
+    double seconds = std::chrono::duration<double>(now - lastFrame_).count();
+    lastFrame_ = now;
+    return seconds;
+}
+
+void Runner::ApplyDueScriptEvents() {
+    for (const InputScript::Event& event : script_->TakeDue(realTime_)) {
+        Apply(event);
+        if (quit_)
+            return;
+    }
+}
+
+void Runner::Apply(const InputScript::Event& event) {
+    auto& input = engine::InputState::Current();
+    Scene& scene = engine_.scene();
+    switch (event.kind) {
+        case InputScript::Kind::Press:
+            input.QueuePress();
+            break;
+        case InputScript::Kind::Release:
+            input.QueueRelease();
+            break;
+        case InputScript::Kind::Click:
+            Click(event.name);
+            break;
+        case InputScript::Kind::FocusLost:
+            scene.SendAppFocus(false);
+            break;
+        case InputScript::Kind::FocusGained:
+            scene.SendAppFocus(true);
+            break;
+        case InputScript::Kind::Pause:
+            scene.SendAppPause(true);
+            break;
+        case InputScript::Kind::Resume:
+            scene.SendAppPause(false);
+            break;
+        case InputScript::Kind::Dump:
+            std::cout << StateDump::Line(scene, realTime_) << std::endl;
+            break;
+        case InputScript::Kind::Quit:
+            quit_ = true;
+            break;
+        default:
+            std::cerr << "script line " << event.line << ": ad and trace commands are not "
+                      << "available in this build yet" << std::endl;
+            break;
+    }
+}
+
+// A control is named by its object's name, or by a path from a named object to a child
+// ("skinsGrid/3/buyButton").
+void Runner::Click(const std::string& controlName) {
+    Scene& scene = engine_.scene();
+    auto slash = controlName.find('/');
+    GameObject* object = scene.Find(controlName.substr(0, slash));
+    if (object && slash != std::string::npos) {
+        Transform* child = object->transform().Find(controlName.substr(slash + 1));
+        object = child ? &child->gameObject() : nullptr;
+    }
+    Button* button = object ? object->GetComponent<Button>() : nullptr;
+    if (!button)
+        std::cerr << "click " << controlName << ": no such control" << std::endl;
+    else if (!button->Click())
+        std::cerr << "click " << controlName << ": the control is inactive or hidden" << std::endl;
+}

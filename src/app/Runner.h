@@ -1,0 +1,41 @@
+#pragma once
+// Drives the loop of a run: real time from a virtual clock (headless) or the system clock
+// (windowed), input-script events as they fall due, the dump line, and the end of the run.
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "app/InputScript.h"
+#include "app/Options.h"
+#include "app/ScriptPlayer.h"
+
+namespace device {
+class SdlWindow;
+}
+namespace engine {
+class Engine;
+}
+
+class Runner {
+public:
+    // `window` is null for a headless run.
+    Runner(const Options& options, engine::Engine& engine, std::vector<InputScript::Event> script,
+           device::SdlWindow* window);
+    ~Runner();
+    // Runs until --seconds pass, the script quits or the window closes; the exit status.
+    int Run();
+
+private:
+    void ApplyDueScriptEvents();
+    void Apply(const InputScript::Event& event);
+    void Click(const std::string& controlName);
+    double NextFrameSeconds();
+
+    const Options& options_;
+    engine::Engine& engine_;
+    std::unique_ptr<ScriptPlayer> script_;
+    device::SdlWindow* window_;
+    double realTime_ = 0;
+    std::chrono::steady_clock::time_point lastFrame_;
+    bool quit_ = false;
+};
