@@ -148,14 +148,14 @@ std::string ParseLine(std::string_view text, int line, double& previous,
 InputScript InputScript::Parse(std::string_view text) {
     InputScript script;
     double previous = 0;
-    int line = 0;
-    for (std::size_t start = 0; start <= text.size(); ++line) {
+    std::size_t start = 0;
+    for (int line = 1; start <= text.size(); ++line) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         std::string error =
-            ParseLine(text.substr(start, end - start), line + 1, previous, script.events_);
+            ParseLine(text.substr(start, end - start), line, previous, script.events_);
         if (!error.empty()) {
             script.events_.clear();
-            script.error_ = "line " + std::to_string(line + 1) + ": " + error;
+            script.error_ = "line " + std::to_string(line) + ": " + error;
             return script;
         }
         start = end + 1;

@@ -1,7 +1,8 @@
 #pragma once
 // A timed input script for headless runs: one command per line, `<when> <command> [arguments]`,
 // `#` comments, blank lines ignored. <when> is real seconds since start ("3.5") or a delay after
-// the previous line's time ("+0.5"). `hold S` is a press now and a release S seconds later.
+// the previous command line's <when> ("+0.5"; from the start on the first line). `hold S` is a
+// press now and a release S seconds later; the next "+" counts from the press.
 #include <string>
 #include <string_view>
 #include <vector>
