@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/input/InputState.h"
 
 namespace device {
@@ -12,10 +15,25 @@ struct SdlWindow::Handles {
     SDL_GLContext context = nullptr;
 };
 
+namespace {
+// With no display SDL falls back to drivers that show nothing; unless asked for by name, that
+// is no window for a player.
+bool NoDisplayNamed() {
+    return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+           !std::getenv("SDL_VIDEODRIVER");
+}
+
+bool IsInvisibleDriver() {
+    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    return !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+}
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot open a window (") + SDL_GetError() +
-                "); run with --headless to play without one";
+    if (NoDisplayNamed() || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 ||
+        IsInvisibleDriver()) {
+        error = "no display to open a window on; run with --headless to play without one";
+        SDL_Quit();
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -40,8 +58,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, std::string& e
 
 SdlWindow::~SdlWindow() {
     if (handles_) {
-        if (handles_->context) SDL_GL_DeleteContext(handles_->context);
-        if (handles_->window) SDL_DestroyWindow(handles_->window);
+        if (handles_->context)
+            SDL_GL_DeleteContext(handles_->context);
+        if (handles_->window)
+            SDL_DestroyWindow(handles_->window);
     }
     SDL_Quit();
 }
@@ -52,7 +72,8 @@ bool SdlWindow::PollEvents() {
     while (SDL_PollEvent(&e)) {
         // Pointer positions are kept with the origin at the bottom left, as the UI expects.
         switch (e.type) {
-            case SDL_QUIT: return false;
+            case SDL_QUIT:
+                return false;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
                     input.QueuePress({float(e.button.x), float(height_ - e.button.y)});
@@ -64,7 +85,8 @@ bool SdlWindow::PollEvents() {
             case SDL_MOUSEMOTION:
                 input.QueueMove({float(e.motion.x), float(height_ - e.motion.y)});
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return true;

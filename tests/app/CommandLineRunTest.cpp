@@ -91,6 +91,14 @@ TEST_F(CommandLineRunTest, PrefsSetThenGetAndTheFileIsAValidDatabase) {
     sqlite3_close(db);
 }
 
+TEST_F(CommandLineRunTest, WindowedRunWithoutADisplaySaysSoInOneLine) {
+    ProcessResult r = RunTumbletot({"--data-dir", data.path().string(), "--seconds", "1"}, "",
+                                   {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(CountLines(r.err), 1) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("--headless"));
+}
+
 TEST_F(CommandLineRunTest, HelpDescribesTheCommandLine) {
     ProcessResult r = RunTumbletot({"--help"});
     EXPECT_EQ(r.status, 0);

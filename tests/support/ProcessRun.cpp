@@ -27,10 +27,13 @@ std::string Slurp(const std::filesystem::path& path) {
 
 }  // namespace
 
-ProcessResult RunTumbletot(const std::vector<std::string>& args, const std::string& input) {
+ProcessResult RunTumbletot(const std::vector<std::string>& args, const std::string& input,
+                           const std::vector<std::string>& unsetEnv) {
     TempDir io;
     std::ofstream(io.path() / "in") << input;
-    std::string command = Quoted(TUMBLETOT_BINARY);
+    std::string command = "env";
+    for (const auto& name : unsetEnv) command += " -u " + Quoted(name);
+    command += " " + Quoted(TUMBLETOT_BINARY);
     for (const auto& a : args) command += " " + Quoted(a);
     command += " <" + Quoted(io.path() / "in") + " >" + Quoted(io.path() / "out") + " 2>" +
                Quoted(io.path() / "err");

@@ -9,5 +9,7 @@ struct ProcessResult {
     std::string err;
 };
 
-// Runs `tumbletot` with the arguments; `input` is fed to standard input.
-ProcessResult RunTumbletot(const std::vector<std::string>& args, const std::string& input = "");
+// Runs `tumbletot` with the arguments; `input` is fed to standard input. `unsetEnv` names
+// environment variables the child runs without.
+ProcessResult RunTumbletot(const std::vector<std::string>& args, const std::string& input = "",
+                           const std::vector<std::string>& unsetEnv = {});
