@@ -2,9 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include "support/ProcessRun.h"
+#include "support/SqliteQuery.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -79,16 +78,7 @@ TEST_F(CommandLineRunTest, PrefsSetThenGetAndTheFileIsAValidDatabase) {
     EXPECT_EQ(prefs({"set", "Offset", "int", "-5"}).status, 0);
     EXPECT_EQ(prefs({"get", "Offset"}).out, "-5\n");
 
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2((data.path() / "settings.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY,
-                              nullptr),
-              SQLITE_OK);
-    sqlite3_stmt* check = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
-    sqlite3_finalize(check);
-    sqlite3_close(db);
+    EXPECT_EQ(QueryFile(data.path() / "settings.sqlite3", "PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(CommandLineRunTest, WindowedRunWithoutADisplaySaysSoInOneLine) {

@@ -7,18 +7,10 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/log/LogSink.h"
+#include "support/LogCapture.h"
 
 class EngineFixture : public ::testing::Test {
 protected:
-    EngineFixture() {
-        previousSink_ = engine::LogSink::Install([this](engine::LogLevel level,
-                                                        std::string_view text) {
-            logLines.push_back(std::string(engine::LogLevelName(level)) + " " + std::string(text));
-        });
-    }
-    ~EngineFixture() override { engine::LogSink::Install(previousSink_); }
-
     Scene& scene() { return engine.scene(); }
     void RunFrames(int frames, double frameSeconds = 1.0 / 60) {
         for (int i = 0; i < frames; ++i) engine.RunFrame(frameSeconds);
@@ -27,9 +19,7 @@ protected:
         RunFrames(static_cast<int>(seconds / frameSeconds + 0.5), frameSeconds);
     }
 
-    std::vector<std::string> logLines;
+    LogCapture log;  // before the engine, so the engine's last lines are caught too
+    std::vector<std::string>& logLines = log.lines;
     engine::Engine engine;
-
-private:
-    engine::LogSink::Writer previousSink_;
 };
