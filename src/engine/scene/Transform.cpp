@@ -13,6 +13,8 @@ std::uint64_t NextVersion() {
 }
 }  // namespace
 
+std::weak_ptr<const void> Transform::Life() const { return owner_.Life(); }
+
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
     ownVersion_ = NextVersion();

@@ -1,0 +1,172 @@
+#pragma once
+// The hub of the game: holds every screen, camera and manager of the scene, owns the game's
+// state machine and the player settings, keeps the score and offers the actions that move the
+// game between its states. Reachable everywhere through `instance`.
+#include <memory>
+
+#include "flow/StateMachine.h"
+#include "persistence/IPlayerSettingsInterface.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+class Boy;
+class LevelManager;
+class SkinManager;
+class AbstractAdManager;
+class AnalyticsManager;
+class AppEventsManager;
+class AudioManager;
+class HapticsManager;
+class NotificationsManager;
+class SkinsGrid;
+class ObstacleSkinsGrid;
+class Follow;
+
+class GameManager : public Component {
+public:
+    static GameManager* instance;
+
+    // Set by the scene.
+    Ref<GameObject> gameOverCanvas;
+    Ref<GameObject> introCanvas;
+    Ref<GameObject> levelCompleteCanvas;
+    Ref<GameObject> skinCanvas;
+    Ref<GameObject> obstacleSkinCanvas;
+    Ref<GameObject> rateUsCanvas;
+    Ref<GameObject> boardingCanvas;
+    Ref<GameObject> skinUnlockCanvas;
+    Ref<GameObject> unlockedBoyContainer;
+    Ref<GameObject> unlockedObstacleContainer;
+    Ref<RectTransform> tapImage;
+    Ref<RectTransform> untapImage;
+    Ref<Transform> sceneLight;
+    Ref<Slider> countDownSlider;
+    Ref<Boy> boy;
+    Ref<LevelManager> levelManager;
+    Ref<SkinManager> skinManager;
+    Ref<AbstractAdManager> adManager;
+    Ref<AnalyticsManager> analyticsManager;
+    Ref<AppEventsManager> appEventsManager;
+    Ref<AudioManager> audioManager;
+    Ref<HapticsManager> hapticsManager;
+    Ref<NotificationsManager> notificationsManager;
+    Ref<Text> scoreText;
+    Ref<Text> levelScoreText;
+    Ref<Text> bestScoreText;
+    Ref<Text> multiplierText;
+    Ref<RectTransform> perfectPanel;
+    Ref<GameObject> frenzyPanel;
+    Ref<Camera> gameCamera;
+    Ref<GameObject> gameCameraHolder;
+    int cameraSchemeIdx = 1;
+    Ref<Camera> skinCamera;
+    Ref<Camera> boyCamera;
+    Ref<GameObject> boyCameraHolder;
+    Ref<SkinsGrid> skinsGrid;
+    Ref<ObstacleSkinsGrid> obstacleSkinsGrid;
+    Ref<GameObject> skipLevelButton;
+    Ref<RectTransform> skipLevelButtonRectTransform;  // fetched when first active
+    Ref<GameObject> perfectStar1;
+    Ref<GameObject> perfectStar2;
+    Ref<GameObject> perfectStar3;
+    Ref<GameObject> perfectStar4;
+    Ref<Transform> gameLight;
+
+    // Kept by the game.
+    int score = 0;
+    int scoreInLevel = 0;
+    int multiplierInLevel = 1;
+    bool boarded = false;
+
+    // Tunables.
+    float maxLevelHeight = 13.0f;
+    int maxPointsAtOnce = 20;
+    int obstacleLayer = 9;
+    int levelEndObstacleLayer = 15;
+    int floorLayer = 13;
+    int enemyLayer = 10;
+    int checkPointLayer = 11;
+    int floorTrapLayer = 12;
+    int speedPortalLayer = 14;
+
+    std::unique_ptr<IPlayerSettingsInterface> settings;
+    float boySpeedMultiplier = 1.0f;
+    float palSpawnTimeoutMultiplier = 1.0f;
+
+    // Score.
+    void AddPointsToScore(int points);
+    void RemovePointsFromScore(int points);
+    void StoreScore();
+    void DoObstacleShot();
+
+    // Perfect landings.
+    void DoPerfect();
+    void SetPerfectStars(int stars);
+    void ClearPerfectStars();
+
+    // Level flow.
+    void StartGame();
+    void DoGameOver();
+    void DoLevelEnd();
+    void DoNextLevel();
+    void Restart();
+    void RestartLevel();
+
+    // Rewarded actions.
+    void Revive();
+    void SkipLevel();
+    void Get3xScore();
+    void DoRevive();
+    void DoSkipLevel();
+    void DoGet3xScore();
+
+    // Time.
+    void RestoreTimeScale();
+    void DoSloMo();
+    void PauseGame();
+    void UnpauseGame();
+
+    // Camera and controls.
+    void SetCameraSchemeIdx();
+    void SetSkipLevelButtonVisible(bool visible);
+    void ToggleMusic();
+    void ToggleHaptics();
+
+    // Skins, gifts, galleries, tutorial and rating.
+    void BuySkin(int skinId);
+    void BuyObstacleSkin(int skinId);
+    void SelectBoySkin(int skinId);
+    void SelectObstacleSkin(int skinId);
+    void WatchAdToBuySkin(int skinId);
+    void WatchAdToBuyObstacleSkin(int skinId);
+    void WatchAdToBuyUnlockedSkin();
+    void WatchAdToBuyUnlockedObstacleSkin();
+    void UnlockBoySkin(int skinToUnlock);
+    void UnlockObstacleSkin(int skinToUnlock);
+    void DoSkinUnlocked(bool forObstacleSkin);
+    bool IsAboutToRewardAfterNotificationClick() const;
+    void ResetIsAboutToRewardAfterNotificationClick();
+    void HandleGiftedNotification();
+    void GoToSkinGallery();
+    void GoToObstacleSkinGallery();
+    void LeaveSkinGallery();
+    void LeaveBoarding();
+    void RateGame(bool like);
+
+    // The current game state, for the dump and tests.
+    const StateMachine& gameStateMachine() const { return *stateMachine; }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<StateMachine> stateMachine;
+    int lastRequestedSkinByRewardedAd = 0;
+    int lastRequestedObstacleSkinByRewardedAd = 0;
+};
