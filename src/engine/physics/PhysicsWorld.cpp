@@ -138,6 +138,13 @@ Quaternion PhysicsWorld::rotation(BodyId id) const {
     return Get(id).rotation();
 }
 
+Bounds PhysicsWorld::bounds(BodyId id) const {
+    const btRigidBody& rigid = Get(id).rigid();
+    btVector3 low, high;
+    rigid.getCollisionShape()->getAabb(rigid.getWorldTransform(), low, high);
+    return {FromBullet((low + high) / 2), FromBullet((high - low) / 2)};
+}
+
 Vector3 PhysicsWorld::linearVelocity(BodyId id) const {
     return FromBullet(Get(id).rigid().getLinearVelocity());
 }

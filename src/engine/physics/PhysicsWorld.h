@@ -12,6 +12,7 @@
 #include "engine/physics/RayHit.h"
 #include "engine/physics/TriggerPair.h"
 #include "engine/physics/TriggerTracker.h"
+#include "platform/render/Bounds.h"
 
 namespace engine {
 
@@ -49,6 +50,8 @@ public:
     void SetPose(BodyId id, Vector3 position, Quaternion rotation);
     Vector3 position(BodyId id) const;
     Quaternion rotation(BodyId id) const;
+    // The world box around the body's box.
+    Bounds bounds(BodyId id) const;
     Vector3 linearVelocity(BodyId id) const;
     void SetLinearVelocity(BodyId id, Vector3 velocity);
     // Radians per second.

@@ -1,0 +1,27 @@
+#include "platform/physics/Physics.h"
+
+#include "engine/physics/PhysicsSystem.h"
+
+namespace Physics {
+
+std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                   int layerMask) {
+    engine::PhysicsSystem& physics = engine::PhysicsSystem::Running();
+    // Rays see what game code has moved since the last step.
+    physics.SyncTransforms();
+    std::vector<RaycastHit> hits;
+    for (const engine::RayHit& hit : physics.world().RayCastAll(
+             origin, direction, maxDistance, static_cast<std::uint32_t>(layerMask)))
+        hits.push_back({static_cast<Collider*>(hit.user), hit.distance, hit.point, hit.normal});
+    return hits;
+}
+
+void IgnoreLayerCollision(int a, int b, bool ignore) {
+    engine::PhysicsSystem::Running().world().SetLayerCollision(a, b, !ignore);
+}
+
+bool GetIgnoreLayerCollision(int a, int b) {
+    return !engine::PhysicsSystem::Running().world().LayersCollide(a, b);
+}
+
+}  // namespace Physics
