@@ -1,0 +1,20 @@
+#pragma once
+// One item of a level file: which template to copy, where, and the few numbers some types take.
+#include <string>
+
+#include "level/SerializableTransform.h"
+
+struct SerializableLevelItem {
+    // One of the item-type names ("Floor", "Obstacle", "Villain", ...); empty when the file
+    // names none.
+    std::string itemType;
+    // "MobileObstacle": how far, signed along y, it moves when the Boy comes near.
+    float disposition = 0;
+    // "Obstacle" and "MobileObstacle": built without the cap.
+    bool noCap = false;
+    // "Villain": its charging speed, units per second.
+    float speed = 0;
+    // "Villain": from the villain to its Boy detector along its local +z.
+    float boyDistance = 0;
+    SerializableTransform transform;
+};
