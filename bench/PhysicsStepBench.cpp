@@ -1,6 +1,7 @@
 // One fixed physics step of a world like a played level: a tower of 13 cubes running forward
 // over 40 floor tiles with 20 obstacles beside the lane, and the one downward scoring ray of a
-// step. The same world is measured on raw Bullet, on our PhysicsWorld and through components.
+// step. The same world is measured on raw Bullet, on our PhysicsWorld and through components
+// driven as the engine drives them.
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -8,7 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "platform/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace {
 
@@ -135,12 +141,61 @@ private:
     std::vector<engine::BodyId> tower_;
 };
 
+// Pushes the tower forward and casts the scoring ray, from the physics-step hook as game code
+// does.
+class TowerDriver : public Component {
+public:
+    std::vector<Rigidbody*> tower;
+
+protected:
+    void OnPhysicsStep() override {
+        for (Rigidbody* cube : tower) cube->SetVelocity({0, 0, speed});
+        Vector3 top = tower.back()->transform().position();
+        auto hits = Physics::RaycastAll(top, Math::Down, towerHeight, 1 << obstacleLayer);
+        benchmark::DoNotOptimize(hits.size());
+    }
+};
+
+class ComponentLevel {
+public:
+    ComponentLevel() {
+        for (const LevelBox& box : StaticBoxes()) {
+            GameObject& object = scene_.CreateObject("Static");
+            object.transform().SetPosition(box.center);
+            object.layer = box.layer;
+            object.AddComponent<BoxCollider>().size = box.halfExtents * 2.0f;
+        }
+        driver_ = &scene_.CreateObject("Driver").AddComponent<TowerDriver>();
+        for (int i = 0; i < towerHeight; ++i) {
+            GameObject& object = scene_.CreateObject("Cube");
+            object.transform().SetPosition(TowerCubePosition(i));
+            Rigidbody& body = object.AddComponent<Rigidbody>();
+            body.SetConstraints(RigidbodyConstraints::FreezeRotation);
+            object.AddComponent<BoxCollider>();
+            driver_->tower.push_back(&body);
+        }
+        scene_.RunPendingStarts();
+    }
+
+    float Step() {
+        scene_.RunPhysicsStepHooks();
+        physics_.Step(step);
+        return driver_->tower.back()->transform().position().z;
+    }
+
+private:
+    engine::PhysicsSystem physics_;  // outlives the scene's colliders
+    Scene scene_;
+    TowerDriver* driver_;
+};
+
 template <class Level>
 void BM_PhysicsStep(benchmark::State& state) {
     auto level = std::make_unique<Level>();
     for (auto _ : state) {
         if (level->Step() > runLength) {
             state.PauseTiming();
+            level.reset();  // one physics system at a time
             level = std::make_unique<Level>();
             state.ResumeTiming();
         }
@@ -154,6 +209,11 @@ BENCHMARK(BM_PhysicsStep<RawBulletLevel>)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_PhysicsStep<OurWorldLevel>)
     ->Name("PhysicsStep/PhysicsWorld")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PhysicsStep<ComponentLevel>)
+    ->Name("PhysicsStep/Components")
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

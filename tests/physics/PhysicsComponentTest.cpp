@@ -60,6 +60,20 @@ TEST(PhysicsComponents, AColliderOnAChildMovesWithTheRigidbody) {
     EXPECT_EQ(hull.attachedRigidbody(), &body);
 }
 
+TEST(PhysicsComponents, PartsOfOneRigidbodyNeitherTouchNorTriggerEachOther) {
+    PhysicsScene world;
+    Rigidbody& body = world.Cube("Body", {0, 0, 0});
+    body.SetUseGravity(false);
+    auto& recorder = body.gameObject().AddComponent<TriggerRecorder>();
+    world.Box("Solid", {0, 0.5f, 0}, Math::One, &body.transform());
+    BoxCollider& sensor = world.Box("Sensor", {0, -0.5f, 0}, Math::One, &body.transform());
+    sensor.isTrigger = true;
+    world.Step(1);
+
+    EXPECT_TRUE(recorder.entered.empty());
+    EXPECT_LT(glm::length(body.transform().position()), 1e-6f) << "not pushed by its own part";
+}
+
 TEST(PhysicsComponents, DeactivatingRemovesFromTheWorldAndReactivatingAddsBackWhereItIsNow) {
     PhysicsScene world;
     BoxCollider& box = world.Box("Box", {0, 0, 0});
@@ -94,6 +108,9 @@ TEST(PhysicsComponents, RaysSeeLayersScaleAndCentreAsTheyAreNow) {
     EXPECT_NEAR(box.bounds().extents.y, 2, tolerance);
     EXPECT_TRUE(
         Physics::RaycastAll({0, 5, 0}, Math::Down, 10, Physics::DefaultRaycastLayers).size() == 1u);
+    box.transform().SetLocalScale({1, 0, 1});
+    EXPECT_TRUE(Physics::RaycastAll({0, 5, 0}, Math::Down).empty()) << "scaled to nothing";
+    box.transform().SetLocalScale({1, 4, 1});
     box.gameObject().layer = Physics::IgnoreRaycastLayer;
     EXPECT_TRUE(
         Physics::RaycastAll({0, 5, 0}, Math::Down, 10, Physics::DefaultRaycastLayers).empty());

@@ -16,7 +16,8 @@ constexpr float boxMargin = 0.001f;
 std::unique_ptr<btBoxShape> MakeBox(Vector3 halfExtents) {
     assert(halfExtents.x >= 0 && halfExtents.y >= 0 && halfExtents.z >= 0 &&
            "box half extents must not be negative: check the collider's size and scale");
-    auto box = std::make_unique<btBoxShape>(ToBullet(halfExtents));
+    // Bullet keeps the margin inside the box; a smaller box would be turned inside out.
+    auto box = std::make_unique<btBoxShape>(ToBullet(glm::max(halfExtents, Vector3{boxMargin})));
     box->setMargin(boxMargin);
     return box;
 }

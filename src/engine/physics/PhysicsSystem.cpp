@@ -30,7 +30,8 @@ PhysicsSystem::~PhysicsSystem() {
     // Components outliving the system must not reach back into it.
     for (ColliderLink& link : colliders_) link.collider->physicsSlot_ = -1;
     for (RigidbodyLink& link : rigidbodies_) link.rigidbody->physicsSlot_ = -1;
-    current = nullptr;
+    if (current == this)
+        current = nullptr;
 }
 
 PhysicsSystem* PhysicsSystem::Current() {
@@ -150,6 +151,8 @@ BodySettings PhysicsSystem::SettingsOf(const ShapeState& state, BodyKind kind) c
     settings.kind = kind;
     settings.halfExtents = glm::abs(state.size * state.scale) * 0.5f;
     settings.center = state.center * state.scale;
+    // A box scaled to nothing on some axis (a hidden part) touches nothing.
+    settings.collides = glm::all(glm::greaterThan(settings.halfExtents, Vector3{0}));
     settings.layer = state.layer;
     settings.isTrigger = state.isTrigger;
     settings.upwardContacts = state.upwardContacts;
@@ -164,8 +167,8 @@ void PhysicsSystem::ApplyShape(BodyId body, const ShapeState& now, bool all) {
     BodySettings s = SettingsOf(now, old.kind);
     if (all || s.halfExtents != old.halfExtents || s.center != old.center)
         world_.SetBox(body, s.halfExtents, s.center);
-    if (all || s.layer != old.layer)
-        world_.SetLayer(body, s.layer);
+    if (all || s.layer != old.layer || s.collides != old.collides)
+        world_.SetLayer(body, s.layer, s.collides);
     if (all || s.isTrigger != old.isTrigger)
         world_.SetTrigger(body, s.isTrigger);
     if (all || s.upwardContacts != old.upwardContacts)
@@ -227,6 +230,17 @@ void PhysicsSystem::Attach(ColliderLink& link, Role role, Rigidbody* rigidbody) 
         link.body = world_.Add(settings);
     }
     world_.SetUser(link.body, link.collider);
+    if (role == Role::Follower)
+        IgnoreOwnParts(link);
+}
+
+// A follower neither touches nor triggers the rest of its rigid body.
+void PhysicsSystem::IgnoreOwnParts(const ColliderLink& follower) {
+    world_.IgnorePair(follower.body, LinkOf(*follower.rigidbody).body);
+    for (const ColliderLink& other : colliders_)
+        if (&other != &follower && other.role == Role::Follower &&
+            other.rigidbody == follower.rigidbody)
+            world_.IgnorePair(follower.body, other.body);
 }
 
 void PhysicsSystem::Detach(ColliderLink& link) {

@@ -85,6 +85,7 @@ private:
     void Resolve(ColliderLink& link);
     void Attach(ColliderLink& link, Role role, Rigidbody* rigidbody);
     void Detach(ColliderLink& link);
+    void IgnoreOwnParts(const ColliderLink& follower);
     void PromoteShape(Rigidbody& rigidbody);
     void SyncCollider(ColliderLink& link);
     void WriteBack();

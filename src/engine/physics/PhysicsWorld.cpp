@@ -56,6 +56,7 @@ BodyId PhysicsWorld::Add(const BodySettings& settings) {
 
 void PhysicsWorld::Remove(BodyId id) {
     Extract(Get(id));
+    ForgetIgnoredPairs(Get(id));
     slots_[id.index].reset();
     ++generations_[id.index];
     freeSlots_.push_back(id.index);
@@ -169,6 +170,15 @@ void PhysicsWorld::ApplyTorqueImpulse(BodyId id, Vector3 impulse) {
     Get(id).rigid().applyTorqueImpulse(ToBullet(impulse));
 }
 
+void PhysicsWorld::IgnorePair(BodyId a, BodyId b) {
+    btRigidBody& first = Get(a).rigid();
+    btRigidBody& second = Get(b).rigid();
+    first.setIgnoreCollisionCheck(&second, true);
+    second.setIgnoreCollisionCheck(&first, true);
+    // Drops contacts the pair may have already.
+    Reinsert(a, [](PhysicsBody&) {});
+}
+
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     if (layers_.Collide(a, b) == collide)
         return;
@@ -222,6 +232,17 @@ void PhysicsWorld::Insert(PhysicsBody& body) {
 
 void PhysicsWorld::Extract(PhysicsBody& body) {
     bullet_->world.removeRigidBody(&body.rigid());
+}
+
+// The others would otherwise keep a pointer to a freed body, and ignore whatever comes next
+// at that address.
+void PhysicsWorld::ForgetIgnoredPairs(PhysicsBody& body) {
+    btRigidBody& rigid = body.rigid();
+    while (rigid.getNumObjectsWithoutCollision() > 0) {
+        auto* other = const_cast<btCollisionObject*>(rigid.getObjectWithoutCollision(0));
+        other->setIgnoreCollisionCheck(&rigid, false);
+        rigid.setIgnoreCollisionCheck(other, false);
+    }
 }
 
 // Takes the body out around a change Bullet only accepts outside the world. The body keeps its

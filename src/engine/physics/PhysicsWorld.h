@@ -60,6 +60,8 @@ public:
     void ApplyImpulse(BodyId id, Vector3 impulse);
     void ApplyTorqueImpulse(BodyId id, Vector3 impulse);
 
+    // The two bodies neither touch nor trigger each other, as parts of one rigid body.
+    void IgnorePair(BodyId a, BodyId b);
     // Contacts and trigger overlaps happen only between layers that collide.
     void SetLayerCollision(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const { return layers_.Collide(a, b); }
@@ -79,6 +81,7 @@ private:
     PhysicsBody& Get(BodyId id) const;
     void Insert(PhysicsBody& body);
     void Extract(PhysicsBody& body);
+    static void ForgetIgnoredPairs(PhysicsBody& body);
     template <class Change>
     void Reinsert(BodyId id, Change&& change);
     float ReachFrom(Vector3 origin) const;
