@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ContactCallbacks.h"
@@ -209,8 +208,6 @@ std::vector<RayHit> PhysicsWorld::RayCastAll(Vector3 origin, Vector3 direction, 
     std::vector<RayHit> hits;
     for (int i = 0; i < found.m_collisionObjects.size(); ++i) {
         const PhysicsBody* body = PhysicsBody::Of(found.m_collisionObjects[i]);
-        if (!body)
-            continue;
         hits.push_back({body->id(), body->settings().user, found.m_hitFractions[i] * length,
                         FromBullet(found.m_hitPointWorld[i]),
                         glm::normalize(FromBullet(found.m_hitNormalWorld[i]))});

@@ -29,11 +29,10 @@ void TriggerTracker::Update(btDispatcher& dispatcher) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         if (!IsTrigger(manifold.getBody0()) && !IsTrigger(manifold.getBody1()))
             continue;
-        const PhysicsBody* a = PhysicsBody::Of(manifold.getBody0());
-        const PhysicsBody* b = PhysicsBody::Of(manifold.getBody1());
-        if (!a || !b || !Inside(manifold))
+        if (!Inside(manifold))
             continue;
-        TriggerPair pair{a->id(), b->id()};
+        TriggerPair pair{PhysicsBody::Of(manifold.getBody0())->id(),
+                         PhysicsBody::Of(manifold.getBody1())->id()};
         Key key = KeyOf(pair);
         if (!WasInside(key))
             entered_.push_back(pair);
