@@ -16,4 +16,6 @@ struct LevelData {
     int version = 0;
     // The level's own number as authored.
     int number = 0;
+
+    bool operator==(const LevelData&) const = default;
 };

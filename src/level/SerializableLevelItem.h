@@ -17,4 +17,6 @@ struct SerializableLevelItem {
     // "Villain": from the villain to its Boy detector along its local +z.
     float boyDistance = 0;
     SerializableTransform transform;
+
+    bool operator==(const SerializableLevelItem&) const = default;
 };

@@ -20,4 +20,6 @@ struct SerializableTransform {
     float xRotation = 0;
     float yRotation = 0;
     float zRotation = 0;
+
+    bool operator==(const SerializableTransform&) const = default;
 };
