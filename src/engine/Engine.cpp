@@ -81,6 +81,7 @@ void Engine::RunOnePhysicsStep() {
     t.inPhysicsStep = true;
     scene_.RunPendingStarts();
     scene_.RunPhysicsStepHooks();
+    physics_.Step(t.fixedDeltaTime);
     t.inPhysicsStep = false;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Visibility.h"
 #include "engine/tween/TweenManager.h"
 #include "platform/Scene.h"
@@ -37,6 +38,7 @@ private:
     void RunOnePhysicsStep();
 
     TweenManager tweens_;
+    PhysicsSystem physics_;
     Scene scene_;
     Visibility visibility_;
     double physicsBacklog_ = 0;  // scaled seconds not yet stepped
