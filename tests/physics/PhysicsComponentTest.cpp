@@ -16,10 +16,32 @@ TEST(PhysicsComponents, ARigidbodyLandsOnAStaticColliderAndDrivesItsTransform) {
     PhysicsScene world;
     world.Box("Floor", {0, -0.5f, 0}, {3, 1, 5});
     Rigidbody& cube = world.Cube("Cube", {0, 2, 0});
+    BoxCollider& late = world.Box("ColliderFirst", {1, 2, 0});
+    Rigidbody& lateBody = late.gameObject().AddComponent<Rigidbody>();
     world.Step(1.5f);
 
-    EXPECT_NEAR(cube.transform().position().y, 0.5f, 0.02f);
-    EXPECT_NEAR(cube.velocity().y, 0, 0.05f);
+    for (Rigidbody* body : {&cube, &lateBody}) {
+        EXPECT_NEAR(body->transform().position().y, 0.5f, 0.02f) << body->gameObject().name;
+        EXPECT_NEAR(body->velocity().y, 0, 0.05f) << body->gameObject().name;
+    }
+}
+
+TEST(PhysicsComponents, ReparentingMovesAColliderOntoOrOffARigidbody) {
+    PhysicsScene world;
+    GameObject& carrier = world.Object("Carrier", {0, 0, 0});
+    Rigidbody& body = carrier.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    BoxCollider& box = world.Box("Box", {0, 0, 2});
+    box.transform().SetParent(&carrier.transform());
+    body.SetVelocity({0, 0, 6});
+    world.Step(1);
+    EXPECT_EQ(box.attachedRigidbody(), &body);
+    EXPECT_EQ(Down({0, 5, 8}).size(), 1u) << "carried along";
+
+    box.transform().SetParent(nullptr);
+    world.Step(1);
+    EXPECT_EQ(box.attachedRigidbody(), nullptr);
+    EXPECT_EQ(Down({0, 5, 8}).size(), 1u) << "left where it was";
 }
 
 TEST(PhysicsComponents, MovingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
