@@ -107,11 +107,14 @@ TEST(LevelFileReaderTest, ItemsKeepTheirOrder) {
 
 TEST(LevelFileReaderTest, TextThatIsNoLevelIsRefusedWithWhereItWentWrong) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* error;
     };
+    const std::string deeplyNested = std::string(100000, '[') + std::string(100000, ']');
     const Case cases[] = {
         {"", "not JSON"},
+        {"{\"items\": [{\"itemType\": \"Fl\xff\"}]}", "not JSON"},
+        {"{\"items\": [" + deeplyNested + "]}", "items[0]: expected an object, found an array"},
         {"level 7", "not JSON"},
         {R"({"items": [)", "not JSON"},
         {R"({"boySpeed": 6,})", "not JSON"},
