@@ -1,7 +1,7 @@
 // One fixed physics step of a world like a played level: a tower of 13 cubes running forward
 // over 40 floor tiles with 20 obstacles beside the lane, and the one downward scoring ray of a
-// step. The same world is measured on raw Bullet, on our PhysicsWorld and through components
-// driven as the engine drives them.
+// step. The same world is measured on raw Bullet, on our PhysicsWorld and through components in
+// the engine's loop.
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "platform/Scene.h"
 #include "platform/physics/BoxCollider.h"
@@ -156,36 +156,35 @@ protected:
     }
 };
 
+// The whole path: one engine frame of exactly one fixed step, with nothing else to do.
 class ComponentLevel {
 public:
     ComponentLevel() {
+        Scene& scene = engine_.scene();
         for (const LevelBox& box : StaticBoxes()) {
-            GameObject& object = scene_.CreateObject("Static");
+            GameObject& object = scene.CreateObject("Static");
             object.transform().SetPosition(box.center);
             object.layer = box.layer;
             object.AddComponent<BoxCollider>().size = box.halfExtents * 2.0f;
         }
-        driver_ = &scene_.CreateObject("Driver").AddComponent<TowerDriver>();
+        driver_ = &scene.CreateObject("Driver").AddComponent<TowerDriver>();
         for (int i = 0; i < towerHeight; ++i) {
-            GameObject& object = scene_.CreateObject("Cube");
+            GameObject& object = scene.CreateObject("Cube");
             object.transform().SetPosition(TowerCubePosition(i));
             Rigidbody& body = object.AddComponent<Rigidbody>();
             body.SetConstraints(RigidbodyConstraints::FreezeRotation);
             object.AddComponent<BoxCollider>();
             driver_->tower.push_back(&body);
         }
-        scene_.RunPendingStarts();
     }
 
     float Step() {
-        scene_.RunPhysicsStepHooks();
-        physics_.Step(step);
+        engine_.RunFrame(step);
         return driver_->tower.back()->transform().position().z;
     }
 
 private:
-    engine::PhysicsSystem physics_;  // outlives the scene's colliders
-    Scene scene_;
+    engine::Engine engine_;
     TowerDriver* driver_;
 };
 
@@ -195,7 +194,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (auto _ : state) {
         if (level->Step() > runLength) {
             state.PauseTiming();
-            level.reset();  // one physics system at a time
+            level.reset();  // one engine at a time
             level = std::make_unique<Level>();
             state.ResumeTiming();
         }
