@@ -1,0 +1,3 @@
+#include "ads/EventArgs.h"
+
+const EventArgs EventArgs::Empty{};

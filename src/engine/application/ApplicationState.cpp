@@ -1,0 +1,49 @@
+#include "engine/application/ApplicationState.h"
+
+#include "platform/Application.h"
+#include "platform/Log.h"
+
+namespace engine {
+namespace {
+struct Values {
+    std::string identifier;
+    std::vector<std::string> openedUrls;
+};
+
+Values& Current() {
+    static Values values;
+    return values;
+}
+}  // namespace
+
+void ApplicationState::SetIdentifier(std::string identifier) {
+    Current().identifier = std::move(identifier);
+}
+
+const std::string& ApplicationState::identifier() {
+    return Current().identifier;
+}
+
+void ApplicationState::AddOpenedUrl(std::string url) {
+    Current().openedUrls.push_back(std::move(url));
+}
+
+const std::vector<std::string>& ApplicationState::openedUrls() {
+    return Current().openedUrls;
+}
+
+void ApplicationState::Reset() {
+    Current() = Values{};
+}
+
+}  // namespace engine
+
+namespace Application {
+std::string identifier() {
+    return engine::ApplicationState::identifier();
+}
+void OpenURL(std::string_view url) {
+    Log::Info("Opening URL " + std::string(url));
+    engine::ApplicationState::AddOpenedUrl(std::string(url));
+}
+}  // namespace Application

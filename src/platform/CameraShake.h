@@ -1,0 +1,9 @@
+#pragma once
+// Shakes of the active camera, on top of wherever the camera is placed. Main thread only.
+namespace CameraShake {
+
+// One shake: `magnitude` in world units, `roughness` in shakes per second, rising over
+// `fadeInTime` and dying out over `fadeOutTime` seconds of real time.
+void ShakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime);
+
+}  // namespace CameraShake

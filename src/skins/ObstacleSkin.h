@@ -1,0 +1,13 @@
+#pragma once
+// One entry of the obstacle skin catalogue; it restyles every obstacle of the level at once.
+#include <string>
+
+struct ObstacleSkin {
+    int id = 0;
+    int priceTag = 0;
+    bool canBeGotByRewardedAd = false;
+    std::string name;
+    bool acquired = false;
+    bool locked = false;
+    int levelToUnlock = -1;  // -1: not unlocked by reaching a level
+};
