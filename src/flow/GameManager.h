@@ -3,12 +3,16 @@
 // state machine and the player settings, keeps the score and offers the actions that move the
 // game between its states. Reachable everywhere through `instance`.
 #include <memory>
+#include <optional>
 
+#include "ads/AdEventHandler.h"
+#include "ads/EventArgs.h"
 #include "flow/StateMachine.h"
 #include "persistence/IPlayerSettingsInterface.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -29,6 +33,8 @@ class Follow;
 class GameManager : public Component {
 public:
     static GameManager* instance;
+    // `instance`, for code that cannot run without the hub.
+    static GameManager& Current();
 
     // Set by the scene.
     Ref<GameObject> gameOverCanvas;
@@ -116,13 +122,13 @@ public:
     void Restart();
     void RestartLevel();
 
-    // Rewarded actions.
+    // Rewarded actions: each handler runs once, when the reward of the ad shown is won.
     void Revive();
     void SkipLevel();
     void Get3xScore();
-    void DoRevive();
-    void DoSkipLevel();
-    void DoGet3xScore();
+    void DoRevive(Object& sender, const EventArgs& args);
+    void DoSkipLevel(Object& sender, const EventArgs& args);
+    void DoGet3xScore(Object& sender, const EventArgs& args);
 
     // Time.
     void RestoreTimeScale();
@@ -157,6 +163,11 @@ public:
     void LeaveBoarding();
     void RateGame(bool like);
 
+    // The camera follow on `gameCameraHolder`.
+    Follow& gameCameraFollow() const;
+    // Shows an interstitial when the ad manager says one is due after the current level.
+    void ShowInterstitialIfDue();
+
     // The current game state, for the dump and tests.
     const StateMachine& gameStateMachine() const { return *stateMachine; }
 
@@ -166,7 +177,26 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Subscribes `handler` to the next won reward, then asks for a rewarded ad.
+    void ShowRewardedAdFor(AdEventHandler::Operation<GameManager> handler);
+    void HandleRewardedAdWonSkin(Object& sender, const EventArgs& args);
+    void HandleRewardedAdWonObstacleSkin(Object& sender, const EventArgs& args);
+    void HandleRewardedAdWonUnlockedSkin(Object& sender, const EventArgs& args);
+    void HandleRewardedAdWonUnlockedObstacleSkin(Object& sender, const EventArgs& args);
+    // Owned from now on: in the store, then in the catalogue.
+    void AcquireBoySkin(int skinId);
+    void AcquireObstacleSkin(int skinId);
+    void GiftBoySkin(int skinId);
+    void GiftObstacleSkin(int skinId);
+    void SetTimeScale(float scale);
+    void PlaceCameraHolder(int schemeIdx);
+
     std::unique_ptr<StateMachine> stateMachine;
     int lastRequestedSkinByRewardedAd = 0;
     int lastRequestedObstacleSkinByRewardedAd = 0;
+    // The handler of the latest rewarded request, so that a newer request can replace it.
+    std::optional<AdEventHandler> pendingRewardHandler;
+    // The skip-level control's running slide; a new slide replaces it.
+    Tween skipLevelSlide;
+    bool skipLevelSlideShows = false;
 };
