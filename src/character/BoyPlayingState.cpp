@@ -141,23 +141,27 @@ void BoyPlayingState::CheckForPoints() {
         boyTransform.position(), Math::Down, game.maxLevelHeight, LayerBit(game.obstacleLayer));
     if (hits.empty())
         return;
-    float d = NearestNewObstacle(hits);
-    d -= 0.5f * boyTransform.localScale().x;
-    // Exact halves go to the even neighbour, as the default rounding mode does.
-    float g = static_cast<float>(std::nearbyint(static_cast<double>(d)));
-    int points = std::max(static_cast<int>(game.maxLevelHeight - g), 0);
-    bool perfect = static_cast<int>(g) == 0;
-    if (perfect)
-        points = game.maxPointsAtOnce;
-    if (inSpeedMode)
-        points *= 2;
-    if (points <= 0)
+    float gap = NearestNewObstacle(hits) - 0.5f * boyTransform.localScale().x;
+    Pass pass = ScoreGap(gap);
+    if (pass.points <= 0)
         return;
-    game.AddPointsToScore(points);
-    if (perfect)
+    game.AddPointsToScore(pass.points);
+    if (pass.perfect)
         ScorePerfect();
     else
-        ShowPoints(points);
+        ShowPoints(pass.points);
+}
+
+BoyPlayingState::Pass BoyPlayingState::ScoreGap(float gap) const {
+    GameManager& game = Game();
+    // Exact halves go to the even neighbour, as the default rounding mode does.
+    float g = static_cast<float>(std::nearbyint(static_cast<double>(gap)));
+    Pass pass{std::max(static_cast<int>(game.maxLevelHeight - g), 0), static_cast<int>(g) == 0};
+    if (pass.perfect)
+        pass.points = game.maxPointsAtOnce;
+    if (inSpeedMode)
+        pass.points *= 2;
+    return pass;
 }
 
 float BoyPlayingState::NearestNewObstacle(const std::vector<RaycastHit>& hits) {

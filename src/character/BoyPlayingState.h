@@ -32,6 +32,14 @@ public:
     bool SpaceAvailableAbove() const;
     void CheckForPoints();
 
+    // What passing `gap` units of free space above an obstacle top is worth: the spare pals
+    // cost points, none at all is a perfect.
+    struct Pass {
+        int points;
+        bool perfect;
+    };
+    Pass ScoreGap(float gap) const;
+
 private:
     void CountDownSpeedMode(float dt);
     void CountDownFrenzyAndHover(float dt);
