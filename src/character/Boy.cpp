@@ -50,9 +50,8 @@ void Boy::OnCreate() {
 }
 
 void Boy::OnStart() {
-    assert(GameManager::instance && "the Boy needs the scene's GameManager to size its pal pool");
     bangParticleSystem->transform().SetParent(nullptr);
-    float poolSize = 2 * GameManager::instance->maxLevelHeight;
+    float poolSize = 2 * GameManager::Current().maxLevelHeight;
     for (int i = 0; static_cast<float>(i) < poolSize; ++i) CreatePal();
     GoToIntroState();
 }

@@ -8,24 +8,24 @@
 #include "presentation/HapticsManager.h"
 
 void BoyBoardingState::OnEnter() {
-  boy.transform().SetPositionAndRotation(Boy::startTransform, Math::Identity);
-  boy.gameObject().SetActive(true);
-  boy.forcePalSpawnMode = false;
+    boy.transform().SetPositionAndRotation(Boy::startTransform, Math::Identity);
+    boy.gameObject().SetActive(true);
+    boy.forcePalSpawnMode = false;
 }
 
 void BoyBoardingState::FixedTick() {
-  if (boy.forcePalSpawnMode && timePastSinceLastPalSpawn >= boy.palSpawnTimeout)
-    GrowInPlace();
-  else
-    timePastSinceLastPalSpawn += Time::fixedDeltaTime();
+    if (boy.forcePalSpawnMode && timePastSinceLastPalSpawn >= boy.palSpawnTimeout)
+        GrowInPlace();
+    else
+        timePastSinceLastPalSpawn += Time::fixedDeltaTime();
 }
 
 void BoyBoardingState::GrowInPlace() {
-  boy.transform().SetPosition(boy.transform().position() + Math::Up);
-  boy.InstantiatePal();
-  // Stopped pals stay put: the demonstration tower grows where it stands.
-  boy.StopAllPals();
-  GameManager::instance->audioManager->Play("tick");
-  GameManager::instance->hapticsManager->Rigid();
-  timePastSinceLastPalSpawn = 0;
+    boy.transform().SetPosition(boy.transform().position() + Math::Up);
+    boy.InstantiatePal();
+    // Stopped pals stay put: the demonstration tower grows where it stands.
+    boy.StopAllPals();
+    GameManager::Current().audioManager->Play("tick");
+    GameManager::Current().hapticsManager->Rigid();
+    timePastSinceLastPalSpawn = 0;
 }

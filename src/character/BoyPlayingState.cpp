@@ -33,11 +33,6 @@ constexpr float frenzyPanelPulse = 0.5f;
 constexpr float starsClearDelay = 0.6f;
 constexpr int perfectsForFrenzy = 4;
 
-GameManager& Game() {
-    assert(GameManager::instance && "the Boy plays only in a scene with a GameManager");
-    return *GameManager::instance;
-}
-
 // Layer numbers wrap at 32, as layer masks do.
 int LayerBit(int layer) {
     return static_cast<int>(1u << (layer & 31));
@@ -51,8 +46,8 @@ bool PointerHeld() {
 
 BoyPlayingState::BoyPlayingState(Boy& boy)
     : boy(boy),
-      spaceAvailabilityRaycastLayerMask(LayerBit(Game().floorLayer) |
-                                        LayerBit(Game().obstacleLayer)),
+      spaceAvailabilityRaycastLayerMask(LayerBit(GameManager::Current().floorLayer) |
+                                        LayerBit(GameManager::Current().obstacleLayer)),
       boyTransform(boy.transform()),
       desiredVelocity(0, 0, boy.speed) {
     HideCountDown();
@@ -115,8 +110,8 @@ void BoyPlayingState::TryTowerStep() {
 }
 
 void BoyPlayingState::StepUp() {
-    Game().audioManager->Play("tick");
-    Game().hapticsManager->Rigid();
+    GameManager::Current().audioManager->Play("tick");
+    GameManager::Current().hapticsManager->Rigid();
     boyTransform.SetPosition(boyTransform.position() + Math::Up);
     if (!inFrenzyMode)
         boy.InstantiatePal();
@@ -136,7 +131,7 @@ bool BoyPlayingState::SpaceAvailableAbove() const {
 }
 
 void BoyPlayingState::CheckForPoints() {
-    GameManager& game = Game();
+    GameManager& game = GameManager::Current();
     std::vector<RaycastHit> hits = Physics::RaycastAll(
         boyTransform.position(), Math::Down, game.maxLevelHeight, LayerBit(game.obstacleLayer));
     if (hits.empty())
@@ -153,7 +148,7 @@ void BoyPlayingState::CheckForPoints() {
 }
 
 BoyPlayingState::Pass BoyPlayingState::ScoreGap(float gap) const {
-    GameManager& game = Game();
+    GameManager& game = GameManager::Current();
     // Exact halves go to the even neighbour, as the default rounding mode does.
     float g = static_cast<float>(std::nearbyint(static_cast<double>(gap)));
     Pass pass{std::max(static_cast<int>(game.maxLevelHeight - g), 0), static_cast<int>(g) == 0};
@@ -182,14 +177,14 @@ void BoyPlayingState::ShowPoints(int points) {
 void BoyPlayingState::ScorePerfect() {
     boy.perfectText->gameObject().SetActive(true);
     boy.perfectParticleSystem->Play();
-    Game().DoPerfect();
+    GameManager::Current().DoPerfect();
     if (inFrenzyMode || frenzyModeConsumed)
         return;
     CountPerfect();
 }
 
 void BoyPlayingState::CountPerfect() {
-    GameManager& game = Game();
+    GameManager& game = GameManager::Current();
     ++perfectCount;
     game.SetPerfectStars(perfectCount);
     if (perfectCount < perfectsForFrenzy)
@@ -215,7 +210,7 @@ void BoyPlayingState::EnterFrenzyMode() {
     Image& panel = FrenzyPanelImage();
     Tweens::Fade(panel, frenzyPanelAlpha, 0.001f);
     frenzyTween2 = PulsePanel(panel);
-    Game().frenzyPanel->SetActive(true);
+    GameManager::Current().frenzyPanel->SetActive(true);
     frenzyModeLeftTime = frenzyModeDuration;
     StartCountDown(frenzyModeLeftTime);
 }
@@ -250,7 +245,7 @@ void BoyPlayingState::ExitFrenzyMode() {
     frenzyTween2.Kill();
     Tweens::Fade(FrenzyPanelImage(), 0, 0.2f);
     HideCountDown();
-    Game().frenzyPanel->SetActive(false);
+    GameManager::Current().frenzyPanel->SetActive(false);
 }
 
 void BoyPlayingState::ExitSpeedMode() {
@@ -260,7 +255,7 @@ void BoyPlayingState::ExitSpeedMode() {
 }
 
 void BoyPlayingState::OnTriggerEnter(Collider& other) {
-    GameManager& game = Game();
+    GameManager& game = GameManager::Current();
     GameObject& object = other.gameObject();
     if (object.layer == game.obstacleLayer)
         HitObstacle();
@@ -277,20 +272,20 @@ void BoyPlayingState::OnTriggerEnter(Collider& other) {
 }
 
 void BoyPlayingState::HitObstacle() {
-    Game().audioManager->Play("hit");
-    Game().hapticsManager->Failure();
+    GameManager::Current().audioManager->Play("hit");
+    GameManager::Current().hapticsManager->Failure();
     EndRun();
 }
 
 void BoyPlayingState::HitEnemy() {
     boy.Bang();
-    Game().audioManager->Play("pop");
-    Game().hapticsManager->Failure();
+    GameManager::Current().audioManager->Play("pop");
+    GameManager::Current().hapticsManager->Failure();
     EndRun();
 }
 
 void BoyPlayingState::FallIntoTrap() {
-    Game().audioManager->Play("falling");
+    GameManager::Current().audioManager->Play("falling");
     EndRun();
 }
 
@@ -298,12 +293,12 @@ void BoyPlayingState::EndRun() {
     // The Boy first, so this state has exited before the game's game-over state
     // begins.
     boy.GoToGameOverState();
-    Game().DoGameOver();
+    GameManager::Current().DoGameOver();
 }
 
 void BoyPlayingState::EnterSpeedPortal() {
-    Game().audioManager->Play("speedportal");
-    Game().hapticsManager->Success();
+    GameManager::Current().audioManager->Play("speedportal");
+    GameManager::Current().hapticsManager->Success();
     inSpeedMode = true;
     SetSpeed(speedModeSpeedMultiplier * boy.speed);
     speedModeLeftTime = speedModeDuration;
@@ -321,7 +316,7 @@ void BoyPlayingState::EnterLevelEnding() {
 }
 
 void BoyPlayingState::ReachLevelEndObstacle(Collider& other) {
-    GameManager& game = Game();
+    GameManager& game = GameManager::Current();
     int multiplier = PointsMultiplierOf(other);
     game.scoreInLevel *= multiplier;
     game.multiplierInLevel = multiplier;
@@ -343,14 +338,14 @@ void BoyPlayingState::SetSpeed(float speed) {
 }
 
 void BoyPlayingState::FaceLabelsToCamera() {
-    float yaw = Game().cameraSchemeIdx == 2 ? 0.0f : 180.0f;
+    float yaw = GameManager::Current().cameraSchemeIdx == 2 ? 0.0f : 180.0f;
     Quaternion facing = Math::AngleAxis(yaw, Math::Up);
     boy.pointsGotText->transform().SetRotation(facing);
     boy.perfectText->transform().SetRotation(facing);
 }
 
 void BoyPlayingState::StartCountDown(float seconds) {
-    Slider& slider = *Game().countDownSlider;
+    Slider& slider = *GameManager::Current().countDownSlider;
     slider.gameObject().SetActive(true);
     // Speed mode and frenzy share the bar: the newest countdown alone drives it.
     Tweens::Kill(slider);
@@ -360,11 +355,11 @@ void BoyPlayingState::StartCountDown(float seconds) {
 }
 
 void BoyPlayingState::HideCountDown() {
-    Game().countDownSlider->gameObject().SetActive(false);
+    GameManager::Current().countDownSlider->gameObject().SetActive(false);
 }
 
 Image& BoyPlayingState::FrenzyPanelImage() const {
-    auto* image = Game().frenzyPanel->GetComponent<Image>();
+    auto* image = GameManager::Current().frenzyPanel->GetComponent<Image>();
     assert(image && "GameManager.frenzyPanel needs an Image whose alpha frenzy mode pulses");
     return *image;
 }
