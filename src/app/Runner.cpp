@@ -18,7 +18,7 @@ Runner::Runner(const Options& options, engine::Engine& engine,
       script_(std::make_unique<ScriptPlayer>(std::move(script))),
       window_(window) {
     if (window_)
-        engine_.render = [this] { window_->Present(); };
+        engine_.render = [this] { PresentFrame(); };
 }
 
 Runner::~Runner() {
@@ -40,6 +40,25 @@ int Runner::Run() {
         realTime_ += frameSeconds;
     }
     return 0;
+}
+
+void Runner::PresentFrame() {
+    window_->Draw();
+    if (ScreenshotDue()) {
+        screenshotTaken_ = true;
+        std::string error;
+        if (!window_->SaveFrame(options_.screenshotPath, error))
+            std::cerr << "tumbletot: " << error << std::endl;
+    }
+    window_->Show();
+}
+
+// Without --screenshot-at the shot is of the last frame of a --seconds run, else the first.
+bool Runner::ScreenshotDue() const {
+    if (options_.screenshotPath.empty() || screenshotTaken_)
+        return false;
+    double at = options_.screenshotAt.value_or(options_.seconds.value_or(0));
+    return realTime_ + 1.0 / options_.frameRate >= at;
 }
 
 // Headless runs step a virtual clock so every run of the same input is the same run.

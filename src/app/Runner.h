@@ -30,6 +30,8 @@ private:
     void Apply(const InputScript::Event& event);
     void Click(const std::string& controlName);
     double NextFrameSeconds();
+    void PresentFrame();
+    bool ScreenshotDue() const;
 
     const Options& options_;
     engine::Engine& engine_;
@@ -38,4 +40,5 @@ private:
     double realTime_ = 0;
     std::chrono::steady_clock::time_point lastFrame_;
     bool quit_ = false;
+    bool screenshotTaken_ = false;
 };

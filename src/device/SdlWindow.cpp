@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "device/Screenshot.h"
 #include "engine/input/InputState.h"
 
 namespace device {
@@ -41,6 +42,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, std::string& e
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     std::unique_ptr<SdlWindow> w(new SdlWindow);
     w->handles_ = std::make_unique<Handles>();
+    w->width_ = width;
     w->height_ = height;
     w->handles_->window =
         SDL_CreateWindow("Tumbletot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -92,10 +94,17 @@ bool SdlWindow::PollEvents() {
     return true;
 }
 
-void SdlWindow::Present() {
+void SdlWindow::Draw() {
     // Sky blue until the renderer draws the scene.
     glClearColor(0.45f, 0.72f, 0.95f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+bool SdlWindow::SaveFrame(const std::filesystem::path& file, std::string& error) {
+    return WriteScreenshot(file, width_, height_, error);
+}
+
+void SdlWindow::Show() {
     SDL_GL_SwapWindow(handles_->window);
 }
 
