@@ -1,0 +1,479 @@
+#include "flow/GameManager.h"
+
+#include <cassert>
+#include <initializer_list>
+#include <string>
+
+#include "ads/AbstractAdManager.h"
+#include "character/Boy.h"
+#include "character/Follow.h"
+#include "flow/GameBoardingState.h"
+#include "flow/GameIntroState.h"
+#include "flow/GameLevelCompleteState.h"
+#include "flow/GameOverState.h"
+#include "flow/GamePlayingState.h"
+#include "flow/GameSkinSelectionState.h"
+#include "flow/GameSkinUnlockState.h"
+#include "level/LevelManager.h"
+#include "persistence/PersistentPlayerSettings.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/tween/Tweens.h"
+#include "presentation/AudioManager.h"
+#include "presentation/HapticsManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/NotificationsManager.h"
+#include "skins/ObstacleSkinsGrid.h"
+#include "skins/SkinManager.h"
+#include "skins/SkinsGrid.h"
+
+GameManager* GameManager::instance = nullptr;
+
+namespace {
+
+constexpr float fixedStepAtNormalSpeed = 0.02f;
+constexpr float sloMoTimeScale = 0.3f;
+
+constexpr float perfectPanelShownX = -240;
+constexpr float perfectPanelHiddenX = 240;
+constexpr float perfectPanelSlideSeconds = 0.25f;
+constexpr float perfectPanelStaySeconds = 0.8f;
+
+constexpr float skipLevelShownX = -82;
+constexpr float skipLevelHiddenX = 100;
+constexpr float skipLevelSlideSeconds = 0.8f;
+
+struct CameraPlacement {
+    int schemeIdx;
+    Vector3 position;
+    Vector3 euler;
+};
+const CameraPlacement cameraPlacements[] = {
+    {1, {9, 8, -17}, {0, -21, 0}},
+    {2, {7.17f, 10.9f, -18.45f}, {15.38f, -13.39f, 0}},
+};
+
+constexpr char giftStatus[] = "gift";
+constexpr char storePageUri[] = "market://details?id=";
+
+}  // namespace
+
+GameManager& GameManager::Current() {
+    assert(instance && "no GameManager is running: add one to the scene before the game states");
+    return *instance;
+}
+
+void GameManager::OnCreate() {
+    if (!instance)
+        instance = this;
+    else
+        gameObject().scene().Destroy(gameObject());
+    gameObject().keepAcrossLoads = true;
+    stateMachine = std::make_unique<StateMachine>();
+    settings = std::make_unique<PersistentPlayerSettings>();
+    score = settings->GetScore();
+    boarded = settings->GetBoarded();
+}
+
+void GameManager::OnStart() {
+    skinManager->SetAcquiredBoySkins(settings->GetAcquiredSkins());
+    skinManager->SetUnlockedBoySkins(settings->GetUnlockedSkins());
+    skinManager->SetCurrentBoySkin(settings->GetSkinId());
+    skinManager->SetAcquiredObstacleSkins(settings->GetAcquiredObstacleSkins());
+    skinManager->SetUnlockedObstacleSkins(settings->GetUnlockedObstacleSkins());
+    skinManager->SetCurrentObstacleSkin(settings->GetObstacleSkinId());
+    scoreText->text = std::to_string(score);
+    AudioListener::SetVolume(settings->GetMusicEnabled() ? 1.0f : 0.0f);
+    hapticsManager->SetHapticFeedbackEnabled(settings->GetHapticFeedbackEnabled());
+    skinCanvas->SetActive(false);
+    gameCamera->SetEnabled(true);
+    skinCamera->SetEnabled(false);
+    skipLevelButtonRectTransform = skipLevelButton->GetComponent<RectTransform>();
+    assert(skipLevelButtonRectTransform && "skipLevelButton needs a RectTransform to slide with");
+    skipLevelButtonRectTransform->anchoredPosition = {skipLevelHiddenX, 0};
+    countDownSlider->gameObject().SetActive(false);
+    stateMachine->SetState(std::make_shared<GameIntroState>());
+}
+
+void GameManager::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void GameManager::AddPointsToScore(int points) {
+    scoreInLevel += points;
+    scoreText->text = std::to_string(score + scoreInLevel);
+}
+
+void GameManager::RemovePointsFromScore(int points) {
+    score -= points;
+    scoreText->text = std::to_string(score);
+}
+
+void GameManager::StoreScore() {
+    score += scoreInLevel;
+    settings->SetScore(score);
+    scoreText->text = std::to_string(score);
+    if (scoreInLevel > 0)
+        analyticsManager->EarnVirtualCurrency(scoreInLevel);
+}
+
+void GameManager::DoObstacleShot() {
+    AddPointsToScore(maxPointsAtOnce);
+}
+
+void GameManager::DoPerfect() {
+    audioManager->Play("gotcha");
+    hapticsManager->Success();
+    Tweens::AnchorPosX(*perfectPanel, perfectPanelShownX, perfectPanelSlideSeconds);
+    Tweens::DelayedCall(
+        perfectPanelStaySeconds,
+        [panel = perfectPanel] {
+            Tweens::AnchorPosX(*panel, perfectPanelHiddenX, perfectPanelSlideSeconds);
+        },
+        true)
+        .SetTarget(*perfectPanel);
+}
+
+void GameManager::SetPerfectStars(int stars) {
+    int star = 0;
+    for (const Ref<GameObject>& icon : {perfectStar1, perfectStar2, perfectStar3, perfectStar4})
+        icon->SetActive(stars > star++);
+}
+
+void GameManager::ClearPerfectStars() {
+    SetPerfectStars(0);
+}
+
+void GameManager::StartGame() {
+    if (boarded) {
+        stateMachine->SetState(std::make_shared<GamePlayingState>());
+        return;
+    }
+    stateMachine->SetState(std::make_shared<GameBoardingState>());
+    boarded = true;
+    settings->SetBoarded(true);
+}
+
+void GameManager::DoGameOver() {
+    stateMachine->SetState(std::make_shared<GameOverState>());
+}
+
+void GameManager::DoLevelEnd() {
+    stateMachine->SetState(std::make_shared<GameLevelCompleteState>());
+}
+
+void GameManager::DoNextLevel() {
+    int nextLevel = settings->GetNextLevel();
+    if (int boySkin = skinManager->AnyBoySkinToUnlock(nextLevel); boySkin != -1) {
+        UnlockBoySkin(boySkin);
+        return;
+    }
+    if (int obstacleSkin = skinManager->AnyObstacleSkinToUnlock(nextLevel); obstacleSkin != -1) {
+        UnlockObstacleSkin(obstacleSkin);
+        return;
+    }
+    stateMachine->SetState(std::make_shared<GameIntroState>());
+}
+
+void GameManager::Restart() {
+    stateMachine->SetState(std::make_shared<GameIntroState>());
+}
+
+void GameManager::RestartLevel() {
+    boy->ResetStartTransform();
+    Restart();
+}
+
+void GameManager::Revive() {
+    ShowRewardedAdFor(&GameManager::DoRevive);
+}
+
+void GameManager::SkipLevel() {
+    ShowRewardedAdFor(&GameManager::DoSkipLevel);
+}
+
+void GameManager::Get3xScore() {
+    ShowRewardedAdFor(&GameManager::DoGet3xScore);
+}
+
+void GameManager::DoRevive(Object&, const EventArgs&) {
+    boy->SetStartTransformToLastCheckpoint();
+    StoreScore();
+    Restart();
+}
+
+void GameManager::DoSkipLevel(Object&, const EventArgs&) {
+    DoLevelEnd();
+}
+
+void GameManager::DoGet3xScore(Object&, const EventArgs&) {
+    scoreInLevel *= 3;
+    DoNextLevel();
+}
+
+void GameManager::RestoreTimeScale() {
+    SetTimeScale(1);
+}
+
+void GameManager::DoSloMo() {
+    SetTimeScale(sloMoTimeScale);
+}
+
+void GameManager::PauseGame() {
+    SetTimeScale(0);
+    AudioListener::SetPaused(true);
+}
+
+void GameManager::UnpauseGame() {
+    RestoreTimeScale();
+    AudioListener::SetPaused(!settings->GetMusicEnabled());
+}
+
+void GameManager::SetCameraSchemeIdx() {
+    cameraSchemeIdx = analyticsManager->GetCameraSchemeIdx();
+    Log::Info("Setting camera scheme:" + std::to_string(cameraSchemeIdx));
+    PlaceCameraHolder(cameraSchemeIdx);
+    // Off and on again: the follow offset is captured anew from the placement.
+    gameCameraFollow().SetFollowEnabled(false);
+    gameCameraFollow().SetFollowEnabled(true);
+}
+
+void GameManager::SetSkipLevelButtonVisible(bool visible) {
+    RectTransform& control = *skipLevelButtonRectTransform;
+    float from = visible ? skipLevelHiddenX : skipLevelShownX;
+    float to = visible ? skipLevelShownX : skipLevelHiddenX;
+    // While a slide runs the position is on its way, so the slide's direction tells where the
+    // control is going; repeated requests (ad events may repeat) must not restart it.
+    bool settled = visible ? control.anchoredPosition.x <= to : control.anchoredPosition.x >= to;
+    bool goingThere = skipLevelSlide.IsActive() ? skipLevelSlideShows == visible : settled;
+    if (goingThere)
+        return;
+    skipLevelSlide.Kill(false);
+    control.anchoredPosition = {from, 0};
+    skipLevelSlide = Tweens::AnchorPosX(control, to, skipLevelSlideSeconds).SetEase(Ease::OutCubic);
+    skipLevelSlideShows = visible;
+}
+
+void GameManager::ToggleMusic() {
+    AudioListener::SetVolume(AudioListener::volume() > 0 ? 0.0f : 1.0f);
+    settings->SetMusicEnabled(AudioListener::volume() > 0);
+}
+
+void GameManager::ToggleHaptics() {
+    settings->SetHapticFeedbackEnabled(!settings->GetHapticFeedbackEnabled());
+    hapticsManager->SetHapticFeedbackEnabled(settings->GetHapticFeedbackEnabled());
+}
+
+void GameManager::BuySkin(int skinId) {
+    int price = skinManager->GetBoySkinPrice(skinId);
+    // A balance equal to the price is not enough.
+    if (price >= score)
+        return;
+    RemovePointsFromScore(price);
+    AcquireBoySkin(skinId);
+    SelectBoySkin(skinId);
+}
+
+void GameManager::BuyObstacleSkin(int skinId) {
+    int price = skinManager->GetObstacleSkinPrice(skinId);
+    if (price >= score)
+        return;
+    RemovePointsFromScore(price);
+    AcquireObstacleSkin(skinId);
+    SelectObstacleSkin(skinId);
+}
+
+void GameManager::SelectBoySkin(int skinId) {
+    analyticsManager->LogBoySkinSelect(skinId);
+    skinManager->SetCurrentBoySkin(skinId);
+    settings->SetSkinId(skinId);
+    skinsGrid->UpdateGrid();
+}
+
+void GameManager::SelectObstacleSkin(int skinId) {
+    Log::Info("SelectObstacleSkin " + std::to_string(skinId));
+    analyticsManager->LogObstacleSkinSelect(skinId);
+    skinManager->SetCurrentObstacleSkin(skinId);
+    settings->SetObstacleSkinId(skinId);
+    obstacleSkinsGrid->UpdateGrid();
+}
+
+void GameManager::WatchAdToBuySkin(int skinId) {
+    lastRequestedSkinByRewardedAd = skinId;
+    ShowRewardedAdFor(&GameManager::HandleRewardedAdWonSkin);
+}
+
+void GameManager::WatchAdToBuyObstacleSkin(int skinId) {
+    lastRequestedSkinByRewardedAd = skinId;
+    ShowRewardedAdFor(&GameManager::HandleRewardedAdWonObstacleSkin);
+}
+
+void GameManager::WatchAdToBuyUnlockedSkin() {
+    ShowRewardedAdFor(&GameManager::HandleRewardedAdWonUnlockedSkin);
+    // The reward, when won, arrives while the intro (or a later state) is current.
+    stateMachine->SetState(std::make_shared<GameIntroState>());
+}
+
+void GameManager::WatchAdToBuyUnlockedObstacleSkin() {
+    ShowRewardedAdFor(&GameManager::HandleRewardedAdWonUnlockedObstacleSkin);
+    skinUnlockCanvas->SetActive(false);
+    stateMachine->SetState(std::make_shared<GameIntroState>());
+}
+
+void GameManager::UnlockBoySkin(int skinToUnlock) {
+    lastRequestedSkinByRewardedAd = skinToUnlock;
+    lastRequestedObstacleSkinByRewardedAd = -1;
+    settings->AddUnlockedSkin(skinToUnlock);
+    skinManager->AddUnlockedBoySkin(skinToUnlock);
+    skinsGrid->UpdateGrid();
+    DoSkinUnlocked(false);
+}
+
+void GameManager::UnlockObstacleSkin(int skinToUnlock) {
+    lastRequestedSkinByRewardedAd = -1;
+    lastRequestedObstacleSkinByRewardedAd = skinToUnlock;
+    settings->AddUnlockedObstacleSkin(skinToUnlock);
+    skinManager->AddUnlockedObstacleSkin(skinToUnlock);
+    obstacleSkinsGrid->UpdateGrid();
+    DoSkinUnlocked(true);
+}
+
+void GameManager::DoSkinUnlocked(bool forObstacleSkin) {
+    stateMachine->SetState(std::make_shared<GameSkinUnlockState>(forObstacleSkin));
+}
+
+bool GameManager::IsAboutToRewardAfterNotificationClick() const {
+    return notificationsManager->lastNotificationClickStatus == giftStatus;
+}
+
+void GameManager::ResetIsAboutToRewardAfterNotificationClick() {
+    notificationsManager->lastNotificationClickStatus = "";
+}
+
+void GameManager::HandleGiftedNotification() {
+    if (!dynamic_cast<GameIntroState*>(stateMachine->currentState.get()))
+        return;
+    if (!IsAboutToRewardAfterNotificationClick())
+        return;
+    int boySkin = skinManager->AnyUnacquiredBoySkin();
+    int obstacleSkin = skinManager->AnyUnacquiredObstacleSkin();
+    // With nothing to give, the "gift" status stays for the next intro entry.
+    if (boySkin != -1)
+        GiftBoySkin(boySkin);
+    else if (obstacleSkin != -1)
+        GiftObstacleSkin(obstacleSkin);
+}
+
+void GameManager::GoToSkinGallery() {
+    stateMachine->SetState(std::make_shared<GameSkinSelectionState>(false));
+}
+
+void GameManager::GoToObstacleSkinGallery() {
+    stateMachine->SetState(std::make_shared<GameSkinSelectionState>(true));
+}
+
+void GameManager::LeaveSkinGallery() {
+    stateMachine->SetState(std::make_shared<GameIntroState>());
+}
+
+void GameManager::LeaveBoarding() {
+    if (std::shared_ptr<State> state = stateMachine->currentState)
+        state->StartExitAnim();
+}
+
+void GameManager::RateGame(bool like) {
+    rateUsCanvas->SetActive(false);
+    settings->SetRated(true);
+    if (like)
+        Application::OpenURL(storePageUri + Application::identifier());
+}
+
+Follow& GameManager::gameCameraFollow() const {
+    Follow* follow = gameCameraHolder->GetComponent<Follow>();
+    assert(follow && "gameCameraHolder needs a Follow component that keeps the camera on the Boy");
+    return *follow;
+}
+
+void GameManager::ShowInterstitialIfDue() {
+    int level = levelManager->currentLevel;
+    if (adManager->ShouldShowInterstitial(level))
+        adManager->ShowInterstitialAd(level);
+}
+
+void GameManager::ShowRewardedAdFor(AdEventHandler::Operation<GameManager> handler) {
+    // Only the latest request earns the reward: a handler left from a show that never started,
+    // or was closed early, would otherwise run at some later reward for another action.
+    if (pendingRewardHandler)
+        adManager->rewardedAdWon.Unsubscribe(*pendingRewardHandler);
+    pendingRewardHandler = AdEventHandler(*this, handler);
+    adManager->rewardedAdWon.Subscribe(*pendingRewardHandler);
+    adManager->ShowRewardedAd(levelManager->currentLevel);
+}
+
+void GameManager::HandleRewardedAdWonSkin(Object&, const EventArgs&) {
+    AcquireBoySkin(lastRequestedSkinByRewardedAd);
+    SelectBoySkin(lastRequestedSkinByRewardedAd);
+}
+
+void GameManager::HandleRewardedAdWonObstacleSkin(Object&, const EventArgs&) {
+    AcquireObstacleSkin(lastRequestedSkinByRewardedAd);
+    SelectObstacleSkin(lastRequestedSkinByRewardedAd);
+}
+
+void GameManager::HandleRewardedAdWonUnlockedSkin(Object& sender, const EventArgs& args) {
+    // -1 marks an obstacle skin unlocked by level.
+    if (lastRequestedSkinByRewardedAd == -1)
+        HandleRewardedAdWonUnlockedObstacleSkin(sender, args);
+    else
+        HandleRewardedAdWonSkin(sender, args);
+}
+
+void GameManager::HandleRewardedAdWonUnlockedObstacleSkin(Object&, const EventArgs&) {
+    AcquireObstacleSkin(lastRequestedObstacleSkinByRewardedAd);
+    SelectObstacleSkin(lastRequestedObstacleSkinByRewardedAd);
+}
+
+void GameManager::AcquireBoySkin(int skinId) {
+    settings->AddAcquiredSkin(skinId);
+    skinManager->AddAcquiredBoySkin(skinId);
+}
+
+void GameManager::AcquireObstacleSkin(int skinId) {
+    settings->AddAcquiredObstacleSkin(skinId);
+    skinManager->AddAcquiredObstacleSkin(skinId);
+}
+
+void GameManager::GiftBoySkin(int skinId) {
+    settings->AddUnlockedSkin(skinId);
+    skinManager->AddUnlockedBoySkin(skinId);
+    AcquireBoySkin(skinId);
+    skinsGrid->UpdateGrid();
+    skinManager->StageSkin(skinId);
+    DoSkinUnlocked(false);
+}
+
+void GameManager::GiftObstacleSkin(int skinId) {
+    settings->AddUnlockedObstacleSkin(skinId);
+    skinManager->AddUnlockedObstacleSkin(skinId);
+    AcquireObstacleSkin(skinId);
+    obstacleSkinsGrid->UpdateGrid();
+    skinManager->StageObstacleSkin(skinId);
+    DoSkinUnlocked(true);
+}
+
+void GameManager::SetTimeScale(float scale) {
+    Time::SetTimeScale(scale);
+    Time::SetFixedDeltaTime(scale * fixedStepAtNormalSpeed);
+}
+
+void GameManager::PlaceCameraHolder(int schemeIdx) {
+    // Other schemes leave the camera where it is.
+    for (const CameraPlacement& placement : cameraPlacements)
+        if (placement.schemeIdx == schemeIdx)
+            gameCameraHolder->transform().SetPositionAndRotation(placement.position,
+                                                                 Math::Euler(placement.euler));
+}
