@@ -2,6 +2,7 @@
 // Turns a level number into a playable level: reads its file, builds every item under a fresh
 // level root, hands the level's speed and pal interval to the Boy, picks the sky and shows the
 // level number.
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "platform/GameObject.h"
 #include "platform/Template.h"
 #include "platform/ui/Text.h"
+
+struct LevelData;
+struct SerializableLevelItem;
 
 class LevelManager : public Component {
 public:
@@ -40,6 +44,23 @@ protected:
     void OnStart() override;
 
 private:
+    // Where an item comes from, for the log.
+    struct ItemPlace {
+        const std::string& source;
+        std::size_t index;
+    };
+
+    int ResourceNumber(int level) const;
+    // The level of that resource, or a fallback when its file is missing or unreadable.
+    GameObject& BuildPlayableLevel(int resourceNumber);
+    GameObject& BuildLevel(const LevelData& data, const std::string& source);
+    void BuildItem(const SerializableLevelItem& item, const ItemPlace& place, Transform& root);
+    // nullptr, logged, when the item names no known type.
+    const Template* ItemTemplate(const std::string& itemType, const ItemPlace& place) const;
+    void ApplyItemFields(const SerializableLevelItem& item, GameObject& copy);
+    void HandLevelValuesToBoy();
+    void SetSky(int level);
+
     int levelCount = 60;
     int envCount = 5;
     Ref<GameObject> levelObj;

@@ -1,0 +1,213 @@
+#include "level/LevelManager.h"
+
+#include <cassert>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "character/Boy.h"
+#include "flow/GameManager.h"
+#include "level/Level.h"
+#include "level/LevelData.h"
+#include "level/LevelFileReader.h"
+#include "level/MobileObstacle.h"
+#include "level/Obstacle.h"
+#include "level/Villain.h"
+#include "platform/Log.h"
+#include "platform/Math.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/render/RenderSettings.h"
+
+namespace {
+
+// Played in place of a level file that is missing or unreadable; every install ships it.
+constexpr int fallbackResourceNumber = 1;
+constexpr int levelsPerSky = 3;
+
+std::string LevelFileName(int resourceNumber) {
+    return "Levels/_Level" + std::to_string(resourceNumber);
+}
+
+// The level in `text`; empty, with the reason logged, when the text is not a level.
+std::optional<LevelData> ReadLevelText(std::string_view text, const std::string& source) {
+    LevelFileReader::Result result = LevelFileReader::Read(text);
+    for (const std::string& warning : result.warnings) Log::Warning(source + ": " + warning);
+    if (!result.level)
+        Log::Error(source + ": the level file cannot be read (" + result.error + ")");
+    return std::move(result.level);
+}
+
+std::optional<LevelData> ReadLevelFile(const std::string& name) {
+    std::optional<std::string> text = Resources::LoadText(name);
+    if (!text) {
+        Log::Error(name + ": the level file is missing");
+        return std::nullopt;
+    }
+    return ReadLevelText(*text, name);
+}
+
+SerializableLevelItem BuiltInItem(std::string itemType, Vector3 position, Vector3 scale) {
+    SerializableLevelItem item;
+    item.itemType = std::move(itemType);
+    item.transform.x = position.x;
+    item.transform.y = position.y;
+    item.transform.z = position.z;
+    item.transform.xScale = scale.x;
+    item.transform.yScale = scale.y;
+    item.transform.zScale = scale.z;
+    return item;
+}
+
+// A short straight track and the ending, for an install where no level file can be read.
+LevelData BuiltInLevel() {
+    LevelData level;
+    level.items = {BuiltInItem("Floor", {1.5f, 0, 20}, {3, 1, 40}),
+                   BuiltInItem("LevelEnder", {1.5f, 0, 40}, Math::One)};
+    return level;
+}
+
+// `fix` says how to mend a template that lacks the component.
+template <class T>
+T& ComponentOf(GameObject& object, const char* fix) {
+    T* component = object.GetComponent<T>();
+    assert(component && fix);
+    (void)fix;
+    return *component;
+}
+
+constexpr const char* itemTemplateFix =
+    "an item template lacks the component of its type: see src/scene/templates";
+
+}  // namespace
+
+void LevelManager::OnStart() {
+    assert(static_cast<int>(environments.size()) >= envCount &&
+           "LevelManager.environments needs one sky per level group: give it envCount names");
+    levelItemTemplates = {
+        {"Floor", &floorTemplate},           {"Ceiling", &ceilingTemplate},
+        {"Obstacle", &obstacleTemplate},     {"MobileObstacle", &mobileObstacleTemplate},
+        {"PrismEnemy", &prismEnemyTemplate}, {"CheckPoint", &checkPointTemplate},
+        {"LevelEnder", &levelEnderTemplate}, {"PercentageSign", &percentageSignTemplate},
+        {"Villain", &villainTemplate},       {"SpeedPortal", &speedPortalTemplate},
+    };
+}
+
+bool LevelManager::LoadLevel(int level) {
+    Log::Info("Loading level:" + std::to_string(level));
+    if (testMode)
+        return true;
+    if (levelObj)
+        gameObject().scene().Destroy(*levelObj);
+    levelObj = BuildPlayableLevel(ResourceNumber(level));
+    HandLevelValuesToBoy();
+    currentLevel = level;
+    nextLevel = level + 1;
+    SetSky(level);
+    levelIndicatorText->text = "LEVEL " + std::to_string(level);
+    return true;
+}
+
+GameObject* LevelManager::GenerateLevel(const std::string& jsonText, int levelId) {
+    std::string source = "Level " + std::to_string(levelId);
+    return &BuildLevel(ReadLevelText(jsonText, source).value_or(LevelData{}), source);
+}
+
+int LevelManager::ResourceNumber(int level) const {
+    return level > levelCount ? level % levelCount + 10 : level;
+}
+
+GameObject& LevelManager::BuildPlayableLevel(int resourceNumber) {
+    std::string wanted = LevelFileName(resourceNumber);
+    if (std::optional<LevelData> level = ReadLevelFile(wanted))
+        return BuildLevel(*level, wanted);
+    std::string fallback = LevelFileName(fallbackResourceNumber);
+    if (resourceNumber != fallbackResourceNumber)
+        if (std::optional<LevelData> level = ReadLevelFile(fallback)) {
+            Log::Error("Playing " + fallback + " in place of " + wanted);
+            return BuildLevel(*level, fallback);
+        }
+    Log::Error("Playing the built-in level in place of " + wanted);
+    return BuildLevel(BuiltInLevel(), "The built-in level");
+}
+
+GameObject& LevelManager::BuildLevel(const LevelData& data, const std::string& source) {
+    assert(levelTemplate &&
+           "LevelManager.levelTemplate is not set: the scene gives it the level "
+           "root template");
+    GameObject& root = gameObject().scene().Instantiate(levelTemplate, Math::Zero, Math::Identity);
+    Level& values = ComponentOf<Level>(
+        root, "LevelManager.levelTemplate must carry a Level component on its root");
+    values.version = data.version;
+    values.number = data.number;
+    values.boySpeed = data.boySpeed;
+    values.skyBoxIndex = data.skyBoxIndex;
+    values.palSpawnTimeout = data.palSpawnTimeout;
+    for (std::size_t index = 0; index < data.items.size(); ++index)
+        BuildItem(data.items[index], ItemPlace{source, index}, root.transform());
+    return root;
+}
+
+void LevelManager::BuildItem(const SerializableLevelItem& item, const ItemPlace& place,
+                             Transform& root) {
+    const Template* itemTemplate = ItemTemplate(item.itemType, place);
+    if (!itemTemplate)
+        return;
+    const SerializableTransform& t = item.transform;
+    GameObject& copy =
+        gameObject().scene().Instantiate(*itemTemplate, Vector3{t.x, t.y, t.z}, Math::Identity);
+    copy.transform().SetParent(&root, true);
+    copy.transform().SetLocalScale({t.xScale, t.yScale, t.zScale});
+    copy.transform().SetRotation(Math::Euler(t.xRotation, t.yRotation, t.zRotation));
+    ApplyItemFields(item, copy);
+}
+
+const Template* LevelManager::ItemTemplate(const std::string& itemType,
+                                           const ItemPlace& place) const {
+    std::string where = place.source + ": item " + std::to_string(place.index);
+    if (itemType.empty()) {
+        Log::Error(where + " names no itemType; it is left out");
+        return nullptr;
+    }
+    auto found = levelItemTemplates.find(itemType);
+    if (found == levelItemTemplates.end()) {
+        Log::Error(where + " has the unknown itemType \"" + itemType + "\"; it is left out");
+        return nullptr;
+    }
+    assert(*found->second &&
+           "a LevelManager item template is not set: the scene gives it one "
+           "template per item type");
+    return found->second;
+}
+
+void LevelManager::ApplyItemFields(const SerializableLevelItem& item, GameObject& copy) {
+    if (item.itemType == "MobileObstacle") {
+        MobileObstacle& mobile = ComponentOf<MobileObstacle>(copy, itemTemplateFix);
+        mobile.disposition = item.disposition;
+        mobile.noCap = item.noCap;
+    } else if (item.itemType == "Obstacle") {
+        Obstacle& obstacle = ComponentOf<Obstacle>(copy, itemTemplateFix);
+        obstacle.noCap = item.noCap;
+        obstacle.HandleYPosition();
+    } else if (item.itemType == "Villain") {
+        Villain& villain = ComponentOf<Villain>(copy, itemTemplateFix);
+        villain.speed = item.speed;
+        villain.boyDistance = item.boyDistance;
+    }
+}
+
+void LevelManager::HandLevelValuesToBoy() {
+    assert(GameManager::instance && GameManager::instance->boy &&
+           "LoadLevel hands the level's values to GameManager.boy: build the main scene first");
+    GameManager& hub = *GameManager::instance;
+    const Level& values = *levelObj->GetComponent<Level>();
+    hub.boy->palSpawnTimeout = values.palSpawnTimeout * hub.palSpawnTimeoutMultiplier;
+    hub.boy->speed = values.boySpeed * hub.boySpeedMultiplier;
+}
+
+void LevelManager::SetSky(int level) {
+    int k = level / levelsPerSky % envCount;
+    if (k < 0 || k >= envCount)
+        return;
+    RenderSettings::SetSkybox(environments[k]);
+}

@@ -1,0 +1,94 @@
+// The pieces the Boy passes through: checkpoints, speed portals and the level ending. Their
+// triggers reach from the floor to above the tallest tower.
+#include <string>
+
+#include "level/CheckPoint.h"
+#include "level/LevelEndObstacle.h"
+#include "level/LevelEnder.h"
+#include "level/Tags.h"
+#include "scene/templates/SceneLayers.h"
+#include "scene/templates/TemplateParts.h"
+#include "scene/templates/Templates.h"
+
+using namespace TemplateParts;
+
+namespace {
+
+constexpr Color checkPointColor{0.35f, 0.85f, 0.45f, 0.6f};
+constexpr Color portalColor{0.30f, 0.75f, 1.00f, 0.35f};
+constexpr Color endFloorColor{0.85f, 0.85f, 0.90f, 1};
+
+constexpr float gateTop = 13;
+constexpr float halfTrack = 1.5f;
+
+// The ending, along its local +z: the start trigger, a run-up, then one block per multiplier,
+// each `stepRise` taller than the one before; the last is a wall, and the finishing trigger
+// behind it catches a Boy that flew over everything.
+constexpr int blockCount = 5;
+constexpr float runUp = 6;
+constexpr float blockDepth = 2;
+constexpr float stepRise = 3;
+constexpr float wallTop = 60;
+constexpr float finishTop = 200;
+constexpr float endLength = runUp + blockCount * blockDepth + 2;
+
+constexpr Color BlockColor(int multiplier) {
+    float t = static_cast<float>(multiplier - 1) / (blockCount - 1);
+    return {0.30f + 0.65f * t, 0.80f - 0.45f * t, 0.95f - 0.60f * t, 1};
+}
+
+void AddMultiplierBlock(GameObject& ender, int multiplier) {
+    float front = runUp + (multiplier - 1) * blockDepth;
+    float top = multiplier == blockCount ? wallTop : multiplier * stepRise;
+    Box block{{-halfTrack, 0, front}, {halfTrack, top, front + blockDepth}};
+    GameObject& object = Child(ender, "LevelEndObstacle" + std::to_string(multiplier),
+                               SceneLayers::levelEndObstacle);
+    object.tag = Tags::LevelEndObstacle;
+    Look(object, block, BlockColor(multiplier));
+    Trigger(object, block);
+    object.AddComponent<LevelEndObstacle>().pointsMultiplier = multiplier;
+}
+
+}  // namespace
+
+Template CheckPointTemplate() {
+    return {"CheckPoint", [](GameObject& checkPoint) {
+                constexpr float floorBelow = -CheckPoint::heightAboveBoy - 0.5f;
+                checkPoint.layer = SceneLayers::checkPoint;
+                Look(checkPoint,
+                     {{-halfTrack, floorBelow, -0.15f}, {halfTrack, floorBelow + 0.02f, 0.15f}},
+                     checkPointColor);
+                Trigger(checkPoint,
+                        {{-halfTrack, floorBelow, -0.5f}, {halfTrack, floorBelow + gateTop, 0.5f}});
+                checkPoint.AddComponent<CheckPoint>();
+            }};
+}
+
+Template SpeedPortalTemplate() {
+    return {"SpeedPortal", [](GameObject& portal) {
+                constexpr Box gate{{-halfTrack, 0, -0.5f}, {halfTrack, gateTop, 0.5f}};
+                portal.tag = Tags::SpeedPortal;
+                portal.layer = SceneLayers::speedPortal;
+                Look(portal, {{-halfTrack, 0, -0.05f}, {halfTrack, gateTop, 0.05f}}, portalColor);
+                Trigger(portal, gate);
+            }};
+}
+
+Template LevelEnderTemplate() {
+    return {
+        "LevelEnder", [](GameObject& ender) {
+            ender.layer = SceneLayers::pieces;
+            GameObject& start = Child(ender, "LevelEndStart", SceneLayers::pieces);
+            start.tag = Tags::LevelEnder;
+            Trigger(start, {{-halfTrack, -1, 0}, {halfTrack, finishTop, 1}});
+            GameObject& floor = Child(ender, "LevelEndFloor", SceneLayers::floor);
+            Box track{{-halfTrack, -1, 0}, {halfTrack, 0, endLength}};
+            Look(floor, track, endFloorColor);
+            Solid(floor, track).upwardContacts = true;
+            for (int multiplier = 1; multiplier <= blockCount; ++multiplier)
+                AddMultiplierBlock(ender, multiplier);
+            GameObject& finish = Child(ender, "LevelEndFinish", SceneLayers::pieces);
+            Trigger(finish, {{-halfTrack, -1, endLength - 1}, {halfTrack, finishTop, endLength}});
+            finish.AddComponent<LevelEnder>();
+        }};
+}

@@ -1,0 +1,67 @@
+// The stationary and the mobile obstacle. An obstacle is a body with a cap on top; each part has
+// a touched box whose top sits a little below what is seen, so a pal whose bottom is level with
+// the top slides over instead of being pushed back, and a trigger inset on its front face, so
+// running into the side is a contact and standing on the top is not.
+#include "level/MobileObstacle.h"
+#include "level/Obstacle.h"
+#include "scene/templates/SceneLayers.h"
+#include "scene/templates/TemplateParts.h"
+#include "scene/templates/Templates.h"
+
+using namespace TemplateParts;
+
+namespace {
+
+constexpr Color bodyColor{0.93f, 0.42f, 0.33f, 1};
+constexpr Color capColor{0.98f, 0.78f, 0.36f, 1};
+
+// The body stands on the obstacle's origin; the cap hangs from the obstacle's top, so each keeps
+// its place when the parts are resized for the obstacle's height.
+constexpr float bodyHeight = 0.6f;
+constexpr float capHeight = 0.4f;
+constexpr float frontZ = -0.5f;
+constexpr float triggerDepth = 0.3f;
+constexpr float triggerOverhang = 0.01f;
+
+struct PartShape {
+    Box seen;
+    float touchedTop;
+    float triggerTop;
+};
+
+constexpr PartShape body{{{-0.5f, 0, -0.5f}, {0.5f, bodyHeight, 0.5f}}, 0.58f, 0.54f};
+constexpr PartShape cap{{{-0.5f, -capHeight, -0.5f}, {0.5f, 0, 0.5f}}, -0.04f, -0.12f};
+
+// The approach trigger of a mobile obstacle: 10 units before it, tall enough for any tower.
+constexpr Box approach{{-0.5f, -20, -10.5f}, {0.5f, 20, -9.5f}};
+
+void AddPart(GameObject& obstacle, const char* name, const PartShape& shape, Vector3 position,
+             Color color) {
+    GameObject& part = Child(obstacle, name, SceneLayers::obstacle, position);
+    Look(part, shape.seen, color);
+    Solid(part, {shape.seen.min, {shape.seen.max.x, shape.touchedTop, shape.seen.max.z}});
+    Trigger(part, {{shape.seen.min.x, shape.seen.min.y, frontZ - triggerOverhang},
+                   {shape.seen.max.x, shape.triggerTop, frontZ + triggerDepth}});
+}
+
+Obstacle& BuildObstacle(GameObject& obstacle) {
+    obstacle.layer = SceneLayers::obstacle;
+    AddPart(obstacle, "Body", body, Math::Zero, bodyColor);
+    AddPart(obstacle, "Cap", cap, Math::Up, capColor);
+    return obstacle.AddComponent<Obstacle>();
+}
+
+}  // namespace
+
+Template ObstacleTemplate() {
+    return {"Obstacle", [](GameObject& obstacle) { BuildObstacle(obstacle); }};
+}
+
+Template MobileObstacleTemplate() {
+    return {"MobileObstacle", [](GameObject& mobile) {
+                mobile.layer = SceneLayers::pieces;
+                Trigger(mobile, approach);
+                Obstacle& carried = BuildObstacle(Child(mobile, "Obstacle", SceneLayers::obstacle));
+                mobile.AddComponent<MobileObstacle>().obstacle = &carried;
+            }};
+}

@@ -1,0 +1,61 @@
+// The level root, and the floor and ceiling pieces the track is laid with.
+#include "level/Level.h"
+#include "scene/templates/SceneLayers.h"
+#include "scene/templates/TemplateParts.h"
+#include "scene/templates/Templates.h"
+
+using namespace TemplateParts;
+
+namespace {
+
+constexpr Color floorColor{0.36f, 0.40f, 0.52f, 1};
+constexpr Color ceilingColor{0.45f, 0.36f, 0.52f, 1};
+
+// Tiles under 50 long keep ray casts exact; together they lie under any level's track.
+constexpr float trapTileLength = 40;
+constexpr int trapTileCount = 26;
+constexpr float trapStartZ = -40;
+constexpr Box trapTile{{-20, -3, 0}, {23, -1.5f, trapTileLength}};
+
+// The ceiling's touched box starts a little above what is seen, so a Boy whose top just fits
+// slides under its front edge instead of catching on it.
+constexpr float ceilingClearance = 0.04f;
+// Running into the ceiling's front with the tower too tall ends the run, as an obstacle does;
+// the trigger starts well above the touched bottom so a Boy passing under never meets it.
+constexpr Box ceilingFront{{-0.5f, 0.12f, -0.51f}, {0.5f, 1, -0.25f}};
+
+void AddFloorTrap(GameObject& root) {
+    GameObject& trap = Child(root, "FloorTrap", SceneLayers::floorTrap);
+    for (int i = 0; i < trapTileCount; ++i) {
+        Vector3 offset{0, 0, trapStartZ + i * trapTileLength};
+        Trigger(trap, {trapTile.min + offset, trapTile.max + offset});
+    }
+}
+
+}  // namespace
+
+Template LevelRootTemplate() {
+    return {"Level", [](GameObject& root) {
+                root.AddComponent<Level>();
+                AddFloorTrap(root);
+            }};
+}
+
+Template FloorTemplate() {
+    return {"Floor", [](GameObject& floor) {
+                constexpr Box piece{{-0.5f, -1, -0.5f}, {0.5f, 0, 0.5f}};
+                floor.layer = SceneLayers::floor;
+                Look(floor, piece, floorColor);
+                Solid(floor, piece).upwardContacts = true;
+            }};
+}
+
+Template CeilingTemplate() {
+    return {"Ceiling", [](GameObject& ceiling) {
+                constexpr Box piece{{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}};
+                ceiling.layer = SceneLayers::floor;
+                Look(ceiling, piece, ceilingColor);
+                Solid(ceiling, {{-0.5f, ceilingClearance, -0.5f}, piece.max});
+                Trigger(Child(ceiling, "CeilingFront", SceneLayers::obstacle), ceilingFront);
+            }};
+}
