@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/ControlLookup.h"
 #include "app/StateDump.h"
 #include "device/SdlWindow.h"
 #include "engine/Engine.h"
@@ -17,6 +18,8 @@ Runner::Runner(const Options& options, engine::Engine& engine,
       engine_(engine),
       script_(std::make_unique<ScriptPlayer>(std::move(script))),
       window_(window) {
+    if (options_.autoplay)
+        autoPlayer_ = std::make_unique<AutoPlayer>(engine_.scene());
     if (window_)
         engine_.render = [this] { PresentFrame(); };
 }
@@ -117,17 +120,8 @@ void Runner::Apply(const InputScript::Event& event) {
     }
 }
 
-// A control is named by its object's name, or by a path from a named object to a child
-// ("skinsGrid/3/buyButton").
 void Runner::Click(const std::string& controlName) {
-    Scene& scene = engine_.scene();
-    auto slash = controlName.find('/');
-    GameObject* object = scene.Find(controlName.substr(0, slash));
-    if (object && slash != std::string::npos) {
-        Transform* child = object->transform().Find(controlName.substr(slash + 1));
-        object = child ? &child->gameObject() : nullptr;
-    }
-    Button* button = object ? object->GetComponent<Button>() : nullptr;
+    Button* button = FindControl(engine_.scene(), controlName);
     if (!button)
         std::cerr << "click " << controlName << ": no such control" << std::endl;
     else if (!button->Click())

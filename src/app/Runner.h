@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/AutoPlayer.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/ScriptPlayer.h"
@@ -36,6 +37,7 @@ private:
     const Options& options_;
     engine::Engine& engine_;
     std::unique_ptr<ScriptPlayer> script_;
+    std::unique_ptr<AutoPlayer> autoPlayer_;  // with --autoplay
     device::SdlWindow* window_;
     double realTime_ = 0;
     std::chrono::steady_clock::time_point lastFrame_;

@@ -1,5 +1,6 @@
 // Reading timed input scripts: every command, times, comments, and the errors that stop a run.
 #include "app/InputScript.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -130,8 +131,8 @@ TEST(InputScriptTest, EmptyScriptHasNoEvents) {
 
 class InputScriptFileTest : public ::testing::Test {
 protected:
-    ~InputScriptFileTest() override { std::filesystem::remove(path_); }
-    const std::string path_ = testing::TempDir() + "tumbletot-input-script.txt";
+    TempDir dir_;  // tests run in parallel: each needs a file of its own
+    const std::string path_ = (dir_.path() / "script.txt").string();
     void Write(const std::string& text) { std::ofstream(path_) << text; }
 };
 
