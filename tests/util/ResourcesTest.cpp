@@ -11,6 +11,7 @@
 #include "engine/log/LogSink.h"
 #include "engine/resources/ResourceLocator.h"
 #include "platform/Resources.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -45,11 +46,11 @@ protected:
         engine::ResourceLocator::SetRoot(TUMBLETOT_RESOURCES_DIR);
         engine::ResourceLocator::SetLevelsDir({});
         engine::LogSink::Install(previousSink_);
-        fs::remove_all(base_);
     }
 
     std::vector<std::string> logLines;
-    const fs::path base_ = fs::path(testing::TempDir()) / "tumbletot-resources-test";
+    TempDir dir_;  // tests run in parallel: each needs a folder of its own
+    const fs::path base_ = dir_.path();
     const fs::path root_ = base_ / "resources";
     const fs::path override_ = base_ / "my-levels";
 
