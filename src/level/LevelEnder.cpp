@@ -1,7 +1,5 @@
 #include "level/LevelEnder.h"
 
-#include <cassert>
-
 #include "flow/GameManager.h"
 #include "level/Tags.h"
 #include "platform/GameObject.h"
@@ -10,6 +8,5 @@
 void LevelEnder::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag(Tags::Boy))
         return;
-    assert(GameManager::instance && "a level ender needs the GameManager in the scene");
-    GameManager::instance->DoLevelEnd();
+    GameManager::Current().DoLevelEnd();
 }

@@ -197,9 +197,7 @@ void LevelManager::ApplyItemFields(const SerializableLevelItem& item, GameObject
 }
 
 void LevelManager::HandLevelValuesToBoy() {
-    assert(GameManager::instance && GameManager::instance->boy &&
-           "LoadLevel hands the level's values to GameManager.boy: build the main scene first");
-    GameManager& hub = *GameManager::instance;
+    GameManager& hub = GameManager::Current();
     const Level& values = *levelObj->GetComponent<Level>();
     hub.boy->palSpawnTimeout = values.palSpawnTimeout * hub.palSpawnTimeoutMultiplier;
     hub.boy->speed = values.boySpeed * hub.boySpeedMultiplier;

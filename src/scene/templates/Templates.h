@@ -3,8 +3,10 @@
 // geometry (origin, size at scale 1, how scale works) is tabled in resources/levels/README.md.
 #include "platform/Template.h"
 
-// The level's root: the Level values and the floor trap under the whole track.
+// The level's root, carrying the Level values.
 Template LevelRootTemplate();
+// The trap a fall off the track ends on; it lies under every level's track.
+Template FloorTrapTemplate();
 Template FloorTemplate();
 Template CeilingTemplate();
 Template ObstacleTemplate();

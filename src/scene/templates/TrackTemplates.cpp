@@ -24,20 +24,19 @@ constexpr float ceilingClearance = 0.04f;
 // the trigger starts well above the touched bottom so a Boy passing under never meets it.
 constexpr Box ceilingFront{{-0.5f, 0.12f, -0.51f}, {0.5f, 1, -0.25f}};
 
-void AddFloorTrap(GameObject& root) {
-    GameObject& trap = Child(root, "FloorTrap", SceneLayers::floorTrap);
-    for (int i = 0; i < trapTileCount; ++i) {
-        Vector3 offset{0, 0, trapStartZ + i * trapTileLength};
-        Trigger(trap, {trapTile.min + offset, trapTile.max + offset});
-    }
-}
-
 }  // namespace
 
 Template LevelRootTemplate() {
-    return {"Level", [](GameObject& root) {
-                root.AddComponent<Level>();
-                AddFloorTrap(root);
+    return {"Level", [](GameObject& root) { root.AddComponent<Level>(); }};
+}
+
+Template FloorTrapTemplate() {
+    return {"FloorTrap", [](GameObject& trap) {
+                trap.layer = SceneLayers::floorTrap;
+                for (int i = 0; i < trapTileCount; ++i) {
+                    Vector3 offset{0, 0, trapStartZ + i * trapTileLength};
+                    Trigger(trap, {trapTile.min + offset, trapTile.max + offset});
+                }
             }};
 }
 

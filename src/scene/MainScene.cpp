@@ -1,0 +1,152 @@
+#include "scene/MainScene.h"
+
+#include <string>
+
+#include "ads/AdManager.h"
+#include "character/Boy.h"
+#include "character/Follow.h"
+#include "flow/GameManager.h"
+#include "level/LevelManager.h"
+#include "level/Tags.h"
+#include "platform/Scene.h"
+#include "platform/effects/ParticleSystem.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text.h"
+#include "presentation/AudioManager.h"
+#include "presentation/HapticsManager.h"
+#include "scene/Screens.h"
+#include "scene/templates/Templates.h"
+#include "services/AnalyticsManager.h"
+#include "services/AppEventsManager.h"
+#include "services/NotificationsManager.h"
+#include "skins/SkinManager.h"
+
+namespace {
+
+constexpr Color boyColor{0.40f, 0.52f, 1.00f, 1};
+// Where the game camera's holder rests until the hub applies a camera scheme.
+const Vector3 gameCameraPosition{9, 8, -17};
+const Vector3 gameCameraEuler{0, -21, 0};
+// The level-complete camera circles the Boy from here, looking down at it.
+const Vector3 boyCameraOffset{0, 3, -7};
+const Vector3 boyCameraEuler{20, 0, 0};
+// The gallery has a corner of the world of its own.
+const Vector3 skinCameraPosition{0, 1.5f, -200};
+const Vector3 lightEuler{31, -60, 0};
+
+template <class T>
+T& AddManager(Scene& scene, std::string name) {
+    return scene.CreateObject(std::move(name)).AddComponent<T>();
+}
+
+GameObject& Child(GameObject& parent, std::string name, Vector3 localPosition = Math::Zero) {
+    GameObject& child = parent.scene().CreateObject(std::move(name), &parent.transform());
+    child.transform().SetLocalPosition(localPosition);
+    return child;
+}
+
+// Shown by the playing state, hidden again by the label itself.
+Text& BoyLabel(GameObject& boy, std::string name, std::string text) {
+    GameObject& object = Child(boy, std::move(name), {0, 1.5f, 0});
+    object.SetActive(false);
+    Text& label = object.AddComponent<Text>();
+    label.text = std::move(text);
+    return label;
+}
+
+Boy& BuildBoy(Scene& scene) {
+    GameObject& object = scene.CreateObject("Boy");
+    object.tag = Tags::Boy;
+    object.transform().SetPosition(Boy::defaultStartTransform);
+    object.AddComponent<Rigidbody>().SetConstraints(RigidbodyConstraints::FreezeRotation);
+    object.AddComponent<BoxCollider>();
+    object.AddComponent<MeshRenderer>().color = boyColor;
+    Boy& boy = object.AddComponent<Boy>();
+    boy.palTemplate = PalTemplate();
+    boy.bulletTemplate = BulletTemplate();
+    boy.bangParticleSystem = &Child(object, "BoyBang").AddComponent<ParticleSystem>();
+    boy.perfectParticleSystem = &Child(object, "perfectParticles").AddComponent<ParticleSystem>();
+    boy.pointsGotText = &BoyLabel(object, "pointsGotText", "");
+    boy.perfectText = &BoyLabel(object, "perfectText", "PERFECT!");
+    return boy;
+}
+
+void SetUpLevelManager(LevelManager& levelManager) {
+    levelManager.levelTemplate = LevelRootTemplate();
+    levelManager.obstacleTemplate = ObstacleTemplate();
+    levelManager.floorTemplate = FloorTemplate();
+    levelManager.ceilingTemplate = CeilingTemplate();
+    levelManager.mobileObstacleTemplate = MobileObstacleTemplate();
+    levelManager.prismEnemyTemplate = PrismEnemyTemplate();
+    levelManager.checkPointTemplate = CheckPointTemplate();
+    levelManager.levelEnderTemplate = LevelEnderTemplate();
+    levelManager.percentageSignTemplate = PercentageSignTemplate();
+    levelManager.villainTemplate = VillainTemplate();
+    levelManager.speedPortalTemplate = SpeedPortalTemplate();
+    levelManager.environments = {"SkyDawn", "SkyNoon", "SkyDusk", "SkyNight", "SkyAurora"};
+}
+
+void AddManagers(Scene& scene, GameManager& hub) {
+    hub.skinManager = &AddManager<SkinManager>(scene, "SkinManager");
+    hub.adManager = &AddManager<AdManager>(scene, "AdManager");
+    hub.analyticsManager = &AddManager<AnalyticsManager>(scene, "AnalyticsManager");
+    hub.appEventsManager = &AddManager<AppEventsManager>(scene, "AppEventsManager");
+    hub.notificationsManager = &AddManager<NotificationsManager>(scene, "NotificationsManager");
+    hub.audioManager = &AddManager<AudioManager>(scene, "AudioManager");
+    hub.hapticsManager = &AddManager<HapticsManager>(scene, "HapticsManager");
+}
+
+Camera& DisabledCamera(GameObject& object) {
+    Camera& camera = object.AddComponent<Camera>();
+    camera.SetEnabled(false);
+    return camera;
+}
+
+void BuildCameras(Scene& scene, GameManager& hub, Boy& boy) {
+    GameObject& holder = scene.CreateObject("gameCameraHolder");
+    holder.transform().SetPositionAndRotation(gameCameraPosition, Math::Euler(gameCameraEuler));
+    holder.AddComponent<Follow>().target = &boy.transform();
+    GameObject& gameCamera = Child(holder, "gameCamera");
+    gameCamera.tag = "MainCamera";
+    hub.gameCameraHolder = &holder;
+    hub.gameCamera = &gameCamera.AddComponent<Camera>();
+
+    // A child of the Boy, so its spin circles the Boy wherever the level ended.
+    GameObject& boyHolder = Child(boy.gameObject(), "boyCameraHolder");
+    boyHolder.SetActive(false);
+    GameObject& boyCamera = Child(boyHolder, "boyCamera", boyCameraOffset);
+    boyCamera.transform().SetLocalRotation(Math::Euler(boyCameraEuler));
+    hub.boyCameraHolder = &boyHolder;
+    hub.boyCamera = &DisabledCamera(boyCamera);
+
+    GameObject& skinCamera = scene.CreateObject("skinCamera");
+    skinCamera.transform().SetPosition(skinCameraPosition);
+    hub.skinCamera = &DisabledCamera(skinCamera);
+}
+
+void BuildLight(Scene& scene, GameManager& hub) {
+    GameObject& light = scene.CreateObject("gameLight");
+    light.transform().SetRotation(Math::Euler(lightEuler));
+    hub.gameLight = &light.transform();
+    hub.sceneLight = &light.transform();
+}
+
+}  // namespace
+
+void BuildMainScene(Scene& scene) {
+    // The level manager and the Boy start before the hub, whose start loads the first level.
+    LevelManager& levelManager = AddManager<LevelManager>(scene, "LevelManager");
+    SetUpLevelManager(levelManager);
+    Boy& boy = BuildBoy(scene);
+    GameManager& hub = AddManager<GameManager>(scene, "GameManager");
+    hub.levelManager = &levelManager;
+    hub.boy = &boy;
+    AddManagers(scene, hub);
+    BuildCameras(scene, hub, boy);
+    BuildLight(scene, hub);
+    scene.Instantiate(FloorTrapTemplate(), Math::Zero, Math::Identity);
+    BuildScreens(scene, hub, levelManager);
+}

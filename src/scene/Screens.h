@@ -1,0 +1,8 @@
+#pragma once
+// The screens of the main scene: every full-screen panel with its labels and controls, the
+// controls wired to the hub's actions, and the hub's references to them set.
+class GameManager;
+class LevelManager;
+class Scene;
+
+void BuildScreens(Scene& scene, GameManager& hub, LevelManager& levelManager);

@@ -1,0 +1,104 @@
+#include "support/MainSceneFixture.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "character/Boy.h"
+#include "character/BoyPal.h"
+#include "engine/application/ApplicationState.h"
+#include "engine/audio/AudioListenerState.h"
+#include "engine/input/InputState.h"
+#include "engine/prefs/PreferenceStoreSlot.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/resources/ResourceLocator.h"
+#include "engine/shake/CameraShakeRecorder.h"
+#include "flow/GameManager.h"
+#include "level/Level.h"
+#include "level/LevelManager.h"
+#include "persistence/PersistentPlayerSettings.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "scene/MainScene.h"
+
+MainSceneFixture::MainSceneFixture() {
+    std::string error;
+    store = engine::SqlitePreferenceStore::Open(dataDir.path(), error);
+    assert(store && "the main scene tests need a settings store in their temporary folder");
+    engine::PreferenceStoreSlot::Install(store.get());
+    Boy::startTransform = Boy::defaultStartTransform;
+    engine::AudioListenerState::Current() = {};
+    engine::CameraShakeRecorder::Clear();
+    engine::ApplicationState::Reset();
+    UseLevels(testLevelsDir);
+}
+
+MainSceneFixture::~MainSceneFixture() {
+    // The scene's last hooks may still use the store.
+    scene().Clear(true);
+    engine::PreferenceStoreSlot::Install(nullptr);
+    engine::ResourceLocator::SetLevelsDir({});
+}
+
+void MainSceneFixture::UseLevels(const std::filesystem::path& dir) {
+    engine::ResourceLocator::SetLevelsDir(dir);
+}
+
+void MainSceneFixture::Start(int nextLevel) {
+    PersistentPlayerSettings settings;
+    settings.SetNextLevel(nextLevel);
+    settings.SetBoarded(true);
+    BuildMainScene(scene());
+    RunFrames(1);
+}
+
+void MainSceneFixture::Play(int level) {
+    Start(level);
+    GameObject* start = scene().Find("tapToStartButton");
+    Button* button = start ? start->GetComponent<Button>() : nullptr;
+    ASSERT_TRUE(button && button->Click()) << "the intro offers no start control";
+    RunFrames(1);
+}
+
+void MainSceneFixture::Hold(bool held) {
+    if (held == held_)
+        return;
+    held_ = held;
+    if (held)
+        engine::InputState::Current().QueuePress();
+    else
+        engine::InputState::Current().QueueRelease();
+}
+
+GameManager& MainSceneFixture::hub() const {
+    return GameManager::Current();
+}
+
+LevelManager& MainSceneFixture::levels() const {
+    return *hub().levelManager;
+}
+
+Boy& MainSceneFixture::boy() const {
+    return *hub().boy;
+}
+
+const Level& MainSceneFixture::builtLevel() const {
+    GameObject* root = levels().levelRoot();
+    assert(root && "no level has been built");
+    return *root->GetComponent<Level>();
+}
+
+std::string MainSceneFixture::GameStateName() const {
+    const auto& state = hub().gameStateMachine().currentState;
+    return state ? state->Name() : "";
+}
+
+std::string MainSceneFixture::BoyStateName() const {
+    const auto& state = boy().boyStateMachine().currentState;
+    return state ? state->Name() : "";
+}
+
+int MainSceneFixture::ActivePals() const {
+    const auto& pals = boy().pals();
+    return static_cast<int>(std::ranges::count_if(
+        pals, [](const BoyPal* pal) { return pal->gameObject().activeSelf(); }));
+}
