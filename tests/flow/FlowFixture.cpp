@@ -58,9 +58,12 @@ FlowFixture::~FlowFixture() {
 }
 
 void FlowFixture::Build() {
-    hub = &scene().CreateObject("GameManager").AddComponent<GameManager>();
-    BuildManagers();
+    // The Boy starts before the hub, whose start hides it for the intro.
     BuildBoy();
+    hub = &scene().CreateObject("GameManager").AddComponent<GameManager>();
+    hub->boy = boy;
+    BuildManagers();
+    BuildFloor();
     BuildCameras();
     BuildScreens();
 }
@@ -100,12 +103,14 @@ void FlowFixture::BuildManagers() {
     hub->obstacleSkinsGrid = &Child<ObstacleSkinsGrid>(managers, "ObstacleSkinsGrid");
 }
 
-void FlowFixture::BuildBoy() {
+void FlowFixture::BuildFloor() {
     GameObject& floor = scene().CreateObject("Floor");
     floor.layer = hub->floorLayer;
     floor.transform().SetPosition({1.5f, -0.5f, 50});
     floor.AddComponent<BoxCollider>().size = {20, 1, 200};
+}
 
+void FlowFixture::BuildBoy() {
     GameObject& object = scene().CreateObject("Boy");
     object.AddComponent<Rigidbody>().SetConstraints(RigidbodyConstraints::FreezeRotation);
     object.AddComponent<BoxCollider>();
@@ -116,7 +121,6 @@ void FlowFixture::BuildBoy() {
     boy->perfectText = &Child<Text>(object, "Perfect");
     boy->bangParticleSystem = &Child<ParticleSystem>(object, "Bang");
     boy->perfectParticleSystem = &Child<ParticleSystem>(object, "PerfectBurst");
-    hub->boy = boy;
 }
 
 void FlowFixture::BuildCameras() {
@@ -143,6 +147,7 @@ void FlowFixture::BuildScreens() {
     hub->skinCanvas = &screen("SkinCanvas");
     hub->obstacleSkinCanvas = &screen("ObstacleSkinCanvas");
     hub->rateUsCanvas = &screen("RateUsCanvas");
+    hub->rateUsCanvas->SetActive(false);  // only the level-complete state brings it up
     hub->boardingCanvas = &screen("BoardingCanvas");
     hub->skinUnlockCanvas = &screen("SkinUnlockCanvas");
     hub->unlockedBoyContainer = &screen("UnlockedBoy");

@@ -57,6 +57,7 @@ protected:
 
 private:
     void BuildBoy();
+    void BuildFloor();
     void BuildCameras();
     void BuildScreens();
     void BuildManagers();
