@@ -38,6 +38,8 @@ int Runner::Run() {
             break;
         if (window_ && !window_->PollEvents())
             break;
+        if (autoPlayer_)
+            autoPlayer_->BeforeFrame(realTime_);
         double frameSeconds = NextFrameSeconds();
         engine_.RunFrame(frameSeconds);
         realTime_ += frameSeconds;

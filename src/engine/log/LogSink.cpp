@@ -12,10 +12,16 @@ namespace {
 const auto processStart = std::chrono::steady_clock::now();
 std::mutex sinkMutex;
 LogSink::Writer installed;
+LogSink::Clock clock;
+
+double Now() {
+    if (clock)
+        return clock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
+}
 
 void WriteToStdout(LogLevel level, std::string_view text) {
-    double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
+    double seconds = Now();
     std::string line = LogSink::FormatLine(seconds, level, text);
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);
@@ -40,6 +46,11 @@ LogSink::Writer LogSink::Install(Writer writer) {
     std::lock_guard lock(sinkMutex);
     std::swap(installed, writer);
     return writer;
+}
+
+void LogSink::SetClock(Clock newClock) {
+    std::lock_guard lock(sinkMutex);
+    clock = std::move(newClock);
 }
 
 void LogSink::Write(LogLevel level, std::string_view text) {

@@ -15,8 +15,13 @@ class LogSink {
 public:
     using Writer = std::function<void(LogLevel, std::string_view)>;
 
+    using Clock = std::function<double()>;
+
     // Replaces the writer; an empty writer restores standard output. Returns the previous one.
     static Writer Install(Writer writer);
+    // The seconds stamped on standard-output lines; a game run stamps its own real time (the
+    // virtual clock, headless), an empty clock stamps time since the process started.
+    static void SetClock(Clock clock);
     static void Write(LogLevel level, std::string_view text);
     // Formats one line of the standard output form.
     static std::string FormatLine(double seconds, LogLevel level, std::string_view text);
