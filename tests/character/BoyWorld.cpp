@@ -177,9 +177,13 @@ GameObject& BoyWorld::Spawn(const Template& t, Vector3 position, Vector3 scale) 
     return object;
 }
 
-void BoyWorld::RunUntilBoyZ(float z) {
+void BoyWorld::RunUntil(const std::function<bool()>& done) {
     // Bounded, so a Boy stopped by a wall fails the test instead of hanging it.
-    for (int i = 0; i < 5000 && BoyPosition().z < z; ++i) Steps(1);
+    for (int i = 0; i < 3000 && !done(); ++i) Steps(1);
+}
+
+void BoyWorld::RunUntilBoyZ(float z) {
+    RunUntil([this, z] { return BoyPosition().z >= z; });
 }
 
 std::vector<GameObject*> BoyWorld::Bullets() {

@@ -3,6 +3,7 @@
 // the parts of the scene the Boy's rules talk to, and the Boy with the scene's pal and bullet
 // templates. Every frame is one physics step, so holding the pointer for n frames tries n tower
 // steps when the pal interval is 0.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ protected:
     // A trigger across the whole track at `z`, up to 13 high.
     GameObject& Gate(float z, const std::string& tag, int layer = 0);
     GameObject& Spawn(const Template& t, Vector3 position, Vector3 scale = Math::One);
+    // Steps until `done` holds, at most for a minute of play.
+    void RunUntil(const std::function<bool()>& done);
     void RunUntilBoyZ(float z);
     std::vector<GameObject*> Bullets();
 
