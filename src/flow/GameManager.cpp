@@ -59,6 +59,11 @@ const CameraPlacement cameraPlacements[] = {
 constexpr char giftStatus[] = "gift";
 constexpr char storePageUri[] = "market://details?id=";
 
+// Screens slide on real time, so they keep moving in slow motion and while paused.
+Tween SlideX(RectTransform& control, float x, float seconds) {
+    return Tweens::AnchorPosX(control, x, seconds).SetUpdate(true);
+}
+
 }  // namespace
 
 GameManager& GameManager::Current() {
@@ -128,12 +133,10 @@ void GameManager::DoObstacleShot() {
 void GameManager::DoPerfect() {
     audioManager->Play("gotcha");
     hapticsManager->Success();
-    Tweens::AnchorPosX(*perfectPanel, perfectPanelShownX, perfectPanelSlideSeconds);
+    SlideX(*perfectPanel, perfectPanelShownX, perfectPanelSlideSeconds);
     Tweens::DelayedCall(
         perfectPanelStaySeconds,
-        [panel = perfectPanel] {
-            Tweens::AnchorPosX(*panel, perfectPanelHiddenX, perfectPanelSlideSeconds);
-        },
+        [panel = perfectPanel] { SlideX(*panel, perfectPanelHiddenX, perfectPanelSlideSeconds); },
         true)
         .SetTarget(*perfectPanel);
 }
@@ -254,7 +257,7 @@ void GameManager::SetSkipLevelButtonVisible(bool visible) {
         return;
     skipLevelSlide.Kill(false);
     control.anchoredPosition = {from, 0};
-    skipLevelSlide = Tweens::AnchorPosX(control, to, skipLevelSlideSeconds).SetEase(Ease::OutCubic);
+    skipLevelSlide = SlideX(control, to, skipLevelSlideSeconds).SetEase(Ease::OutCubic);
     skipLevelSlideShows = visible;
 }
 
