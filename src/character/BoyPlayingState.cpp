@@ -290,8 +290,7 @@ void BoyPlayingState::FallIntoTrap() {
 }
 
 void BoyPlayingState::EndRun() {
-    // The Boy first, so this state has exited before the game's game-over state
-    // begins.
+    // The Boy first: this state exits before the game's game-over state begins.
     boy.GoToGameOverState();
     GameManager::Current().DoGameOver();
 }
