@@ -22,7 +22,7 @@ constexpr Box trapTile{{-20, -3, 0}, {23, -1.5f, trapTileLength}};
 constexpr float ceilingClearance = 0.04f;
 // Running into the ceiling's front with the tower too tall ends the run, as an obstacle does;
 // the trigger starts well above the touched bottom so a Boy passing under never meets it.
-constexpr Box ceilingFront{{-0.5f, 0.12f, -0.51f}, {0.5f, 1, -0.25f}};
+constexpr Box ceilingFront{{-0.5f, 0.12f, -0.5f}, {0.5f, 0.9f, -0.25f}};
 
 }  // namespace
 
