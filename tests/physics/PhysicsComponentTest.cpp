@@ -138,6 +138,17 @@ TEST(PhysicsComponents, RaysSeeLayersScaleAndCentreAsTheyAreNow) {
         Physics::RaycastAll({0, 5, 0}, Math::Down, 10, Physics::DefaultRaycastLayers).empty());
 }
 
+TEST(PhysicsComponents, RaysSkipTriggersWhenQueriesDoNotHitThem) {
+    PhysicsScene world;
+    world.Box("Solid", {0, 0, 0});
+    world.Box("Trigger", {0, 2, 0}).isTrigger = true;
+    EXPECT_EQ(Physics::RaycastAll({0, 5, 0}, Math::Down).size(), 2u);
+    Physics::SetQueriesHitTriggers(false);
+    std::vector<RaycastHit> hits = Physics::RaycastAll({0, 5, 0}, Math::Down);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].collider->gameObject().name, "Solid");
+}
+
 TEST(PhysicsComponents, IgnoredLayersPassThroughEachOther) {
     PhysicsScene world;
     world.Box("Floor", {0, -0.5f, 0}, {3, 1, 5}).gameObject().layer = 13;

@@ -1,6 +1,7 @@
 #include "platform/physics/Physics.h"
 
 #include "engine/physics/PhysicsSystem.h"
+#include "platform/physics/Collider.h"
 
 namespace Physics {
 
@@ -11,9 +12,20 @@ std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxD
     physics.SyncTransforms();
     std::vector<RaycastHit> hits;
     for (const engine::RayHit& hit : physics.world().RayCastAll(
-             origin, direction, maxDistance, static_cast<std::uint32_t>(layerMask)))
-        hits.push_back({static_cast<Collider*>(hit.user), hit.distance, hit.point, hit.normal});
+             origin, direction, maxDistance, static_cast<std::uint32_t>(layerMask))) {
+        auto* collider = static_cast<Collider*>(hit.user);
+        if (physics.queriesHitTriggers || !collider->isTrigger)
+            hits.push_back({collider, hit.distance, hit.point, hit.normal});
+    }
     return hits;
+}
+
+void SetQueriesHitTriggers(bool hit) {
+    engine::PhysicsSystem::Running().queriesHitTriggers = hit;
+}
+
+bool QueriesHitTriggers() {
+    return engine::PhysicsSystem::Running().queriesHitTriggers;
 }
 
 void IgnoreLayerCollision(int a, int b, bool ignore) {

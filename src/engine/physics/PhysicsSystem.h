@@ -32,6 +32,7 @@ public:
     static PhysicsSystem& Running();
 
     PhysicsWorld& world() { return world_; }
+    bool queriesHitTriggers = true;
 
     // Sync transforms to bodies, one world step, write moving bodies back to their transforms,
     // then OnTriggerEnter for each new trigger pair, on both sides.

@@ -14,10 +14,14 @@ inline constexpr int DefaultRaycastLayers = ~(1 << IgnoreRaycastLayer);
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 
 // Every collider on a layer of `layerMask` that the ray enters within `maxDistance`, nearest
-// first, triggers included. A collider the ray starts inside is not hit.
+// first, triggers included while QueriesHitTriggers(). A collider the ray starts inside is not hit.
 std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
                                    int layerMask = AllLayers);
 
+// Whether ray casts see trigger colliders (they do unless the game says otherwise). Kept by the
+// running physics, so every engine starts with the default.
+void SetQueriesHitTriggers(bool hit);
+bool QueriesHitTriggers();
 // Colliders on layers `a` and `b` stop touching (or touch again): no contacts, no triggers.
 void IgnoreLayerCollision(int a, int b, bool ignore = true);
 bool GetIgnoreLayerCollision(int a, int b);
