@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/application/ApplicationState.h"
+#include "engine/audio/AudioListenerState.h"
 #include "engine/dispatch/DispatchQueue.h"
 #include "engine/input/InputState.h"
+#include "engine/shake/CameraShakeRecorder.h"
 #include "engine/time/TimeState.h"
 
 namespace engine {
@@ -20,6 +23,9 @@ Engine::Engine() {
     TimeState::Current() = TimeState{};
     InputState::Current().Reset();
     DispatchQueue::Clear();
+    AudioListenerState::Current() = AudioListenerState{};
+    CameraShakeRecorder::Clear();
+    ApplicationState::Reset();
     TweenManager::Install(&tweens_);
 }
 
