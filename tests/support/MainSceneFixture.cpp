@@ -69,6 +69,23 @@ void MainSceneFixture::Hold(bool held) {
         engine::InputState::Current().QueueRelease();
 }
 
+void MainSceneFixture::BuildTower(int pals) {
+    Hold(true);
+    EXPECT_TRUE(RunUntil([&] { return ActivePals() >= pals; }, 0.2 * pals + 1))
+        << "the tower did not reach " << pals << " pals";
+    Hold(false);
+    RunFrames(1);
+}
+
+bool MainSceneFixture::RunUntil(const std::function<bool()>& done, double seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+        if (done())
+            return true;
+        RunFrames(1);
+    }
+    return done();
+}
+
 GameManager& MainSceneFixture::hub() const {
     return GameManager::Current();
 }

@@ -2,6 +2,7 @@
 // The game's own main scene, running headless on real level files, with a settings store in a
 // temporary folder. Levels are read from tests/data/levels unless a test points elsewhere.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,10 @@ protected:
     void Play(int level);
     // A finger on the screen, or not; takes effect at the next frame.
     void Hold(bool held);
+    // Holds until `pals` pals are in play, then lets go.
+    void BuildTower(int pals);
+    // Runs frames until `done` holds or `seconds` have passed; false if it never held.
+    bool RunUntil(const std::function<bool()>& done, double seconds);
 
     GameManager& hub() const;
     LevelManager& levels() const;
