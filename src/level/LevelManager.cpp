@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -164,6 +165,9 @@ void LevelManager::BuildItem(const SerializableLevelItem& item, const ItemPlace&
 
 const Template* LevelManager::ItemTemplate(const std::string& itemType,
                                            const ItemPlace& place) const {
+    assert(!levelItemTemplates.empty() &&
+           "a level is built before the LevelManager first became active: create its object "
+           "before the GameManager's");
     std::string where = place.source + ": item " + std::to_string(place.index);
     if (itemType.empty()) {
         Log::Error(where + " names no itemType; it is left out");
