@@ -83,10 +83,14 @@ float AutoPlayer::TargetBottom(const Boy& boy) const {
             continue;
         if (box->gameObject().CompareTag(Tags::LevelEndObstacle)) {
             stairsTop = std::max(stairsTop, b.max().y);
-        } else if (box->gameObject().layer == hub.obstacleLayer && !box->isTrigger &&
-                   b.min().z < nearestFront) {
-            nearestFront = b.min().z;
-            target = b.max().y;
+        } else if (box->gameObject().layer == hub.obstacleLayer && !box->isTrigger) {
+            // The parts of one obstacle share its front: the tallest of them is its top.
+            if (b.min().z < nearestFront - 0.01f) {
+                nearestFront = b.min().z;
+                target = b.max().y;
+            } else if (b.min().z <= nearestFront + 0.01f) {
+                target = std::max(target, b.max().y);
+            }
         }
     }
     // Block tops sit a little below their faces; aim at the middle of the top block.

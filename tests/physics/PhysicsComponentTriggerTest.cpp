@@ -67,6 +67,19 @@ TEST_P(PhysicsComponentTriggers, ReactivatedInsideIsANewEnter) {
     EXPECT_EQ(gateRecorder->entered.size(), 2u);
 }
 
+TEST_P(PhysicsComponentTriggers, AnotherPairStayingInsideDoesNotHideThisEnter) {
+    Rigidbody& lingerer = world.Cube("Lingerer", {10, 0, 0});
+    lingerer.SetUseGravity(false);
+    BoxCollider& zone = world.Box("Zone", {10, 0, 0}, {3, 3, 3});
+    zone.isTrigger = true;
+    auto& zoneRecorder = zone.gameObject().AddComponent<TriggerRecorder>();
+    world.Step(0.1f);
+    ASSERT_EQ(zoneRecorder.entered.size(), 1u);
+
+    Fly(6, 2);
+    EXPECT_EQ(gateRecorder->entered, std::vector<Collider*>{hull});
+}
+
 INSTANTIATE_TEST_SUITE_P(Physics, PhysicsComponentTriggers,
                          testing::Values(Layout{"GateTrigger", false, false},
                                          Layout{"FlyerTrigger", false, true},

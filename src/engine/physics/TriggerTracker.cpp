@@ -43,8 +43,10 @@ void TriggerTracker::Update(btDispatcher& dispatcher) {
 }
 
 TriggerTracker::Key TriggerTracker::KeyOf(const TriggerPair& pair) {
-    auto [low, high] = std::minmax(pair.a.key(), pair.b.key());
-    return {low, high};
+    // Copies first: std::minmax of temporaries hands back references to them.
+    auto a = pair.a.key();
+    auto b = pair.b.key();
+    return {std::min(a, b), std::max(a, b)};
 }
 
 bool TriggerTracker::WasInside(const Key& key) const {
