@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/AudioManager.h"
 #include "presentation/HapticsManager.h"
+#include "scene/PhysicsSettings.h"
 #include "scene/Screens.h"
 #include "scene/templates/Templates.h"
 #include "services/AnalyticsManager.h"
@@ -137,6 +138,7 @@ void BuildLight(Scene& scene, GameManager& hub) {
 }  // namespace
 
 void BuildMainScene(Scene& scene) {
+    ApplyPhysicsSettings();
     // The level manager and the Boy start before the hub, whose start loads the first level.
     LevelManager& levelManager = AddManager<LevelManager>(scene, "LevelManager");
     SetUpLevelManager(levelManager);

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scene/PhysicsSettings.h"
 #include "scene/templates/Templates.h"
 #include "services/AnalyticsManager.h"
 
@@ -34,6 +35,7 @@ T& On(Scene& scene, const std::string& name, Transform* parent = nullptr) {
 }  // namespace
 
 BoyWorld::BoyWorld() {
+    ApplyPhysicsSettings();
     std::string error;
     store = engine::SqlitePreferenceStore::Open(dataDir.path(), error);
     EXPECT_TRUE(store) << error;

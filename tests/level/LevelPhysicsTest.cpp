@@ -21,6 +21,8 @@ constexpr int obstacle2HighAt20 = 21;
 constexpr int obstacle1HighAt10 = 22;
 constexpr int ceiling3UpFrom15 = 23;
 constexpr int trackEndingAt10 = 24;
+// Speed 5 from z 0.5 moves the Boy's front 0.1 a step onto an obstacle face at exactly z 10.
+constexpr int obstacleFaceOnAStepAt10 = 26;
 
 class LevelPhysicsTest : public MainSceneFixture {
 protected:
@@ -93,6 +95,7 @@ TEST_P(ObstaclePassTest, RidingOnTheTopIsNoContactButRunningIntoTheSideEndsTheRu
 
 INSTANTIATE_TEST_SUITE_P(Towers, ObstaclePassTest,
                          ::testing::Values(PassCase{obstacle1HighAt10, 0, true},
+                                           PassCase{obstacleFaceOnAStepAt10, 0, true},
                                            PassCase{obstacle1HighAt10, 1, false},
                                            PassCase{obstacle1HighAt10, 3, false},
                                            PassCase{obstacle2HighAt20, 1, true},

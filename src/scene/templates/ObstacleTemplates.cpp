@@ -19,9 +19,10 @@ constexpr Color capColor{0.98f, 0.78f, 0.36f, 1};
 // its place when the parts are resized for the obstacle's height.
 constexpr float bodyHeight = 0.6f;
 constexpr float capHeight = 0.4f;
-// Flush with the front of the touched box, so a ray from above meets a part's trigger and its
-// touched box in the same step and the pass scores once.
+// The trigger stands a little proud of the touched box's front: a Boy stopped flush against
+// the face still overlaps it. Rays pass through triggers, so a pass still scores once.
 constexpr float frontZ = -0.5f;
+constexpr float triggerOverhang = 0.05f;
 constexpr float triggerDepth = 0.3f;
 
 struct PartShape {
@@ -41,7 +42,7 @@ void AddPart(GameObject& obstacle, const char* name, const PartShape& shape, Vec
     GameObject& part = Child(obstacle, name, SceneLayers::obstacle, position);
     Look(part, shape.seen, color);
     Solid(part, {shape.seen.min, {shape.seen.max.x, shape.touchedTop, shape.seen.max.z}});
-    Trigger(part, {{shape.seen.min.x, shape.seen.min.y, frontZ},
+    Trigger(part, {{shape.seen.min.x, shape.seen.min.y, frontZ - triggerOverhang},
                    {shape.seen.max.x, shape.triggerTop, frontZ + triggerDepth}});
 }
 

@@ -22,7 +22,8 @@ constexpr Box trapTile{{-20, -3, 0}, {23, -1.5f, trapTileLength}};
 constexpr float ceilingClearance = 0.04f;
 // Running into the ceiling's front with the tower too tall ends the run, as an obstacle does;
 // the trigger starts well above the touched bottom so a Boy passing under never meets it.
-constexpr Box ceilingFront{{-0.5f, 0.12f, -0.5f}, {0.5f, 0.9f, -0.25f}};
+// It stands a little proud of the face, as an obstacle's does.
+constexpr Box ceilingFront{{-0.5f, 0.12f, -0.55f}, {0.5f, 0.9f, -0.25f}};
 
 }  // namespace
 
