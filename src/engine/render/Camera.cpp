@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "engine/render/Visibility.h"
 #include "platform/Scene.h"
 
 Camera* Camera::main() {
@@ -11,4 +12,14 @@ Camera* Camera::main() {
             found = camera;
     });
     return found;
+}
+
+void Camera::OnEnable() {
+    if (auto* visibility = engine::Visibility::Current())
+        visibility->Add(*this);
+}
+
+void Camera::OnDisable() {
+    if (auto* visibility = engine::Visibility::Current())
+        visibility->Remove(*this);
 }

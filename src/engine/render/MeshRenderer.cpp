@@ -2,6 +2,7 @@
 
 #include <glm/mat3x3.hpp>
 
+#include "engine/render/Visibility.h"
 #include "platform/Transform.h"
 
 Bounds MeshRenderer::worldBounds() const {
@@ -12,4 +13,16 @@ Bounds MeshRenderer::worldBounds() const {
     Vector3 extents = glm::abs(axes[0]) * scaledHalf.x + glm::abs(axes[1]) * scaledHalf.y +
                       glm::abs(axes[2]) * scaledHalf.z;
     return Bounds{t.TransformPoint(center), extents};
+}
+
+void MeshRenderer::OnEnable() {
+    if (auto* visibility = engine::Visibility::Current())
+        visibility->Add(*this);
+}
+
+void MeshRenderer::OnDisable() {
+    // A renderer shown again starts over: coming back out of view is not a departure.
+    visible_ = false;
+    if (auto* visibility = engine::Visibility::Current())
+        visibility->Remove(*this);
 }

@@ -1,19 +1,55 @@
 #include "engine/render/Visibility.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/scene/ComponentHooks.h"
 #include "platform/render/Camera.h"
 
 namespace engine {
+namespace {
+Visibility* current = nullptr;
 
-void Visibility::Update(Scene& scene) {
-    CollectFrom(scene);
+template <class T>
+void EraseFrom(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+}  // namespace
+
+Visibility::Visibility() {
+    assert(!current && "one visibility pass at a time: destroy the previous engine first");
+    current = this;
+}
+
+Visibility::~Visibility() {
+    if (current == this)
+        current = nullptr;
+}
+
+Visibility* Visibility::Current() {
+    return current;
+}
+
+void Visibility::Add(MeshRenderer& renderer) {
+    renderers_.push_back(&renderer);
+}
+void Visibility::Remove(MeshRenderer& renderer) {
+    EraseFrom(renderers_, &renderer);
+}
+void Visibility::Add(Camera& camera) {
+    cameras_.push_back(&camera);
+}
+void Visibility::Remove(Camera& camera) {
+    EraseFrom(cameras_, &camera);
+}
+
+void Visibility::Update(Scene&) {
+    CollectViews();
     leftView_.clear();
-    for (MeshRenderer* r : renderers_) {
-        // A disabled renderer starts over: showing it again out of view is not a departure, and
-        // an object on its way out has nothing to hear.
-        bool tracked = r->isActiveAndEnabled() && !r->gameObject().IsDestroyed();
+    judged_ = renderers_;
+    for (MeshRenderer* r : judged_) {
+        // An object on its way out has nothing to hear.
+        bool tracked = !r->gameObject().IsDestroyed();
         bool seen = tracked && SeenByAnyCamera(*r);
         if (tracked && r->visible_ && !seen)
             leftView_.push_back(r);
@@ -26,15 +62,9 @@ void Visibility::Update(Scene& scene) {
             SendOutOfView(r->gameObject());
 }
 
-void Visibility::CollectFrom(Scene& scene) {
+void Visibility::CollectViews() {
     views_.clear();
-    renderers_.clear();
-    scene.ForEachComponent([this](Component& c) {
-        if (auto* renderer = dynamic_cast<MeshRenderer*>(&c))
-            renderers_.push_back(renderer);
-        else if (auto* camera = dynamic_cast<Camera*>(&c); camera && camera->isActiveAndEnabled())
-            views_.emplace_back(*camera);
-    });
+    for (Camera* camera : cameras_) views_.emplace_back(*camera);
 }
 
 bool Visibility::SeenByAnyCamera(const MeshRenderer& renderer) const {

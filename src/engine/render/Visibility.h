@@ -5,22 +5,40 @@
 
 #include "engine/render/Frustum.h"
 #include "platform/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace engine {
 
+// The engine owns one; renderers and cameras join it while they are active and enabled.
 class Visibility {
 public:
+    Visibility();
+    ~Visibility();
+    Visibility(const Visibility&) = delete;
+    Visibility& operator=(const Visibility&) = delete;
+
+    // The engine's, or nullptr when none runs (a bare scene in a test).
+    static Visibility* Current();
+
     void Update(Scene& scene);
+    void Add(MeshRenderer& renderer);
+    void Remove(MeshRenderer& renderer);
+    void Add(Camera& camera);
+    void Remove(Camera& camera);
+    // Every renderer active and enabled now, for drawing.
+    const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
 
 private:
-    void CollectFrom(Scene& scene);
+    void CollectViews();
     bool SeenByAnyCamera(const MeshRenderer& renderer) const;
     static void SendOutOfView(GameObject& object);
 
     // Kept between frames so a frame allocates nothing once the scene has settled.
     std::vector<Frustum> views_;
+    std::vector<Camera*> cameras_;
     std::vector<MeshRenderer*> renderers_;
+    std::vector<MeshRenderer*> judged_;
     std::vector<MeshRenderer*> leftView_;
 };
 

@@ -12,4 +12,8 @@ public:
 
     // The first active and enabled camera on an object tagged "MainCamera", or nullptr.
     static Camera* main();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };

@@ -21,6 +21,10 @@ public:
     // Seen by at least one enabled camera at the last visibility check of the loop.
     bool isVisible() const { return visible_; }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     friend class engine::Visibility;
     bool visible_ = false;
