@@ -1,9 +1,12 @@
 #include "app/AutoPlayer.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "app/ControlLookup.h"
 #include "character/Boy.h"
+#include "character/BoyPal.h"
 #include "engine/input/InputState.h"
 #include "flow/GameManager.h"
 #include "level/LevelManager.h"
@@ -21,10 +24,36 @@ const char* const onwardControls[] = {"leaveBoardingButton", "continueButton", "
 constexpr double settleSeconds = 1.0;
 // How far ahead obstacles count, in seconds of running: enough to build the tallest tower.
 constexpr float lookAheadSeconds = 1.4f;
+constexpr float clusterLength = 2.5f;
+
+bool HasPals(const Boy& boy) {
+    return std::ranges::any_of(boy.pals(),
+                               [](const BoyPal* pal) { return pal->gameObject().activeSelf(); });
+}
 
 bool IsPlaying(const Boy& boy) {
     const auto& state = boy.boyStateMachine().currentState;
     return state && state->Name() == "BoyPlayingState";
+}
+
+// What the Boy must ride over: solid obstacle parts, and enemies, which kill on any touch.
+bool IsInTheWay(const BoxCollider& box, const GameManager& hub) {
+    const GameObject& object = box.gameObject();
+    if (object.CompareTag(Tags::PrismEnemy) || object.CompareTag(Tags::Villain))
+        return true;
+    return object.layer == hub.obstacleLayer && !box.isTrigger;
+}
+
+// Obstacles close behind one another (a staircase, the parts of one obstacle) leave no time to
+// build between them: the tallest of the cluster nearest ahead sets the height.
+float TallestOfTheNextCluster(const std::vector<Bounds>& obstacles) {
+    float nearestFront = std::numeric_limits<float>::infinity();
+    for (const Bounds& b : obstacles) nearestFront = std::min(nearestFront, b.min().z);
+    float top = 0;
+    for (const Bounds& b : obstacles)
+        if (b.min().z <= nearestFront + clusterLength)
+            top = std::max(top, b.max().y);
+    return top;
 }
 
 }  // namespace
@@ -60,8 +89,15 @@ void AutoPlayer::ClickWhenSettled(double realTime) {
 
 void AutoPlayer::Steer(const Boy& boy) {
     float bottom = boy.transform().position().y - 0.5f;
-    // Each tower step lifts a whole unit, so only ask for one while a unit is missing.
-    SetHeld(bottom < TargetBottom(boy) - 0.5f);
+    float target = TargetBottom(boy);
+    if (HasPals(boy)) {
+        // Each tower step lifts a whole unit, so only ask for one while a unit is missing.
+        SetHeld(bottom < target - 0.5f);
+    } else {
+        // Without pals (frenzy, the ending) holding climbs and letting go falls: keep a margin
+        // above what is ahead, with some slack so the Boy is not pressed every frame.
+        SetHeld(held_ ? bottom < target + 1.0f : bottom < target + 0.5f);
+    }
 }
 
 // The height the Boy's underside should reach: the top of the nearest obstacle ahead (a perfect
@@ -73,28 +109,22 @@ float AutoPlayer::TargetBottom(const Boy& boy) const {
         return 0;
     Vector3 at = boy.transform().position();
     float reach = at.z + boy.speed * lookAheadSeconds;
-    float nearestFront = reach;
-    float target = 0;
+    std::vector<Bounds> obstacles;  // what is ahead in the Boy's lane
     float stairsTop = 0;
     for (BoxCollider* box : level->GetComponentsInChildren<BoxCollider>()) {
         Bounds b = box->bounds();
         bool inLane = b.min().x < at.x + 0.5f && b.max().x > at.x - 0.5f;
         if (!inLane || b.max().z < at.z - 0.5f || b.min().z > reach)
             continue;
-        if (box->gameObject().CompareTag(Tags::LevelEndObstacle)) {
+        if (box->gameObject().CompareTag(Tags::LevelEndObstacle))
             stairsTop = std::max(stairsTop, b.max().y);
-        } else if (box->gameObject().layer == hub.obstacleLayer && !box->isTrigger) {
-            // The parts of one obstacle share its front: the tallest of them is its top.
-            if (b.min().z < nearestFront - 0.01f) {
-                nearestFront = b.min().z;
-                target = b.max().y;
-            } else if (b.min().z <= nearestFront + 0.01f) {
-                target = std::max(target, b.max().y);
-            }
-        }
+        else if (IsInTheWay(*box, hub))
+            obstacles.push_back(b);
     }
     // Block tops sit a little below their faces; aim at the middle of the top block.
-    return stairsTop > 0 ? stairsTop - 0.5f : target;
+    if (stairsTop > 0)
+        return stairsTop - 0.5f;
+    return TallestOfTheNextCluster(obstacles);
 }
 
 void AutoPlayer::SetHeld(bool held) {
