@@ -4,11 +4,15 @@
 #include <cassert>
 
 #include "engine/application/ApplicationState.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioListenerState.h"
 #include "engine/dispatch/DispatchQueue.h"
+#include "engine/haptics/RecordingHaptics.h"
 #include "engine/input/InputState.h"
 #include "engine/shake/CameraShakeRecorder.h"
 #include "engine/time/TimeState.h"
+#include "engine/trace/TraceSink.h"
 
 namespace engine {
 namespace {
@@ -24,6 +28,10 @@ Engine::Engine() {
     InputState::Current().Reset();
     DispatchQueue::Clear();
     AudioListenerState::Current() = AudioListenerState{};
+    AudioBackend::Current().Reset();
+    AudioClipCache::Clear();
+    RecordingHaptics::Reset();
+    TraceSink::SetEnabled(false);
     CameraShakeRecorder::Clear();
     ApplicationState::Reset();
     TweenManager::Install(&tweens_);
@@ -45,6 +53,7 @@ Engine& Engine::Current() {
 void Engine::RunFrame(double realSeconds) {
     InputState::Current().BeginFrame();
     AdvanceTime(realSeconds);
+    AudioBackend::Current().Update(TimeState::Current().unscaledDeltaTime);
     scene_.RunPendingStarts();
     RunPhysicsSteps();
 
