@@ -9,6 +9,7 @@
 #include "device/SdlWindow.h"
 #include "engine/Engine.h"
 #include "engine/input/InputState.h"
+#include "engine/trace/TraceSink.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 
@@ -20,6 +21,7 @@ Runner::Runner(const Options& options, engine::Engine& engine,
       window_(window) {
     if (options_.autoplay)
         autoPlayer_ = std::make_unique<AutoPlayer>(engine_.scene());
+    engine::TraceSink::SetEnabled(options_.trace);
     if (window_)
         engine_.render = [this] { PresentFrame(); };
 }
@@ -112,11 +114,17 @@ void Runner::Apply(const InputScript::Event& event) {
         case InputScript::Kind::Dump:
             std::cout << StateDump::Line(scene, realTime_) << std::endl;
             break;
+        case InputScript::Kind::TraceOn:
+            engine::TraceSink::SetEnabled(true);
+            break;
+        case InputScript::Kind::TraceOff:
+            engine::TraceSink::SetEnabled(false);
+            break;
         case InputScript::Kind::Quit:
             quit_ = true;
             break;
         default:
-            std::cerr << "script line " << event.line << ": ad and trace commands are not "
+            std::cerr << "script line " << event.line << ": ad commands are not "
                       << "available in this build yet" << std::endl;
             break;
     }
