@@ -60,8 +60,8 @@ Sound* AudioManager::Find(std::string_view sound) {
     if (row == sounds.end())
         return nullptr;
     assert(row->source &&
-           "add every row before the AudioManager is created: rows get their "
-           "audio source at creation");
+           "a row without its audio source: rows get one when the AudioManager "
+           "is created, so fill the table before and play after");
     return &*row;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Plays clips where its object is. Volume and pitch are read when a play starts; a sound
+// Plays clips for its object. Volume and pitch are read when a play starts; a sound
 // already playing keeps the values it started with. Disabling the source stops it; the global
 // listener (AudioListener.h) scales and pauses everything. Main thread only.
 #include "platform/Component.h"
