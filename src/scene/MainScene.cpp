@@ -19,6 +19,7 @@
 #include "presentation/HapticsManager.h"
 #include "scene/PhysicsSettings.h"
 #include "scene/Screens.h"
+#include "scene/SoundTable.h"
 #include "scene/templates/Templates.h"
 #include "services/AnalyticsManager.h"
 #include "services/AppEventsManager.h"
@@ -38,9 +39,9 @@ const Vector3 boyCameraEuler{20, 0, 0};
 const Vector3 skinCameraPosition{0, 1.5f, -200};
 const Vector3 lightEuler{31, -60, 0};
 
-template <class T>
-T& AddManager(Scene& scene, std::string name) {
-    return scene.CreateObject(std::move(name)).AddComponent<T>();
+template <class T, class... Settings>
+T& AddManager(Scene& scene, std::string name, Settings&&... settings) {
+    return scene.CreateObject(std::move(name)).AddComponent<T>(std::forward<Settings>(settings)...);
 }
 
 GameObject& Child(GameObject& parent, std::string name, Vector3 localPosition = Math::Zero) {
@@ -96,7 +97,8 @@ void AddManagers(Scene& scene, GameManager& hub) {
     hub.analyticsManager = &AddManager<AnalyticsManager>(scene, "AnalyticsManager");
     hub.appEventsManager = &AddManager<AppEventsManager>(scene, "AppEventsManager");
     hub.notificationsManager = &AddManager<NotificationsManager>(scene, "NotificationsManager");
-    hub.audioManager = &AddManager<AudioManager>(scene, "AudioManager");
+    hub.audioManager =
+        &AddManager<AudioManager>(scene, "AudioManager", SoundTable(), SoundMixerGroup());
     hub.hapticsManager = &AddManager<HapticsManager>(scene, "HapticsManager");
 }
 
