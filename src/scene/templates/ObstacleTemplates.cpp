@@ -1,9 +1,12 @@
 // The stationary and the mobile obstacle. An obstacle is a body with a cap on top; each part has
 // a touched box whose top sits a little below what is seen, so a pal whose bottom is level with
-// the top slides over instead of being pushed back, and a trigger inset on its front face, so
-// running into the side is a contact and standing on the top is not.
+// the top slides over instead of being pushed back, and a trigger on its front face whose top is
+// lower still, so running into the side is a contact and standing on the top is not. The parts
+// are laid out for a unit obstacle; their handlers share any other height out between them and
+// keep these insets in world units.
 #include "level/MobileObstacle.h"
 #include "level/Obstacle.h"
+#include "level/ObstacleScalingHandler.h"
 #include "scene/templates/SceneLayers.h"
 #include "scene/templates/TemplateParts.h"
 #include "scene/templates/Templates.h"
@@ -25,31 +28,31 @@ constexpr float frontZ = -0.5f;
 constexpr float triggerOverhang = 0.05f;
 constexpr float triggerDepth = 0.3f;
 
-struct PartShape {
-    Box seen;
-    float touchedTop;
-    float triggerTop;
-};
+// Below the seen top of each part, which is the obstacle's top on the cap, or on the body
+// without a cap. The trigger must sit more than about 0.06 below the touched top.
+constexpr float touchedInset = 0.04f;
+constexpr float triggerInset = 0.25f;
 
-constexpr PartShape body{{{-0.5f, 0, -0.5f}, {0.5f, bodyHeight, 0.5f}}, 0.58f, 0.54f};
-constexpr PartShape cap{{{-0.5f, -capHeight, -0.5f}, {0.5f, 0, 0.5f}}, -0.04f, -0.12f};
+constexpr Box body{{-0.5f, 0, -0.5f}, {0.5f, bodyHeight, 0.5f}};
+constexpr Box cap{{-0.5f, -capHeight, -0.5f}, {0.5f, 0, 0.5f}};
 
 // The approach trigger of a mobile obstacle: 10 units before it, tall enough for any tower.
 constexpr Box approach{{-0.5f, -20, -10.5f}, {0.5f, 20, -9.5f}};
 
-void AddPart(GameObject& obstacle, const char* name, const PartShape& shape, Vector3 position,
-             Color color) {
+void AddPart(GameObject& obstacle, const char* name, Box seen, Vector3 position, Color color,
+             bool upperPart) {
     GameObject& part = Child(obstacle, name, SceneLayers::obstacle, position);
-    Look(part, shape.seen, color);
-    Solid(part, {shape.seen.min, {shape.seen.max.x, shape.touchedTop, shape.seen.max.z}});
-    Trigger(part, {{shape.seen.min.x, shape.seen.min.y, frontZ - triggerOverhang},
-                   {shape.seen.max.x, shape.triggerTop, frontZ + triggerDepth}});
+    Look(part, seen, color);
+    Solid(part, {seen.min, {seen.max.x, seen.max.y - touchedInset, seen.max.z}});
+    Trigger(part, {{seen.min.x, seen.min.y, frontZ - triggerOverhang},
+                   {seen.max.x, seen.max.y - triggerInset, frontZ + triggerDepth}});
+    part.AddComponent<ObstacleScalingHandler>().upperPart = upperPart;
 }
 
 Obstacle& BuildObstacle(GameObject& obstacle) {
     obstacle.layer = SceneLayers::obstacle;
-    AddPart(obstacle, "Body", body, Math::Zero, bodyColor);
-    AddPart(obstacle, "Cap", cap, Math::Up, capColor);
+    AddPart(obstacle, "Body", body, Math::Zero, bodyColor, false);
+    AddPart(obstacle, "Cap", cap, Math::Up, capColor, true);
     return obstacle.AddComponent<Obstacle>();
 }
 
