@@ -1,6 +1,7 @@
 #include "app/AutoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -25,6 +26,7 @@ constexpr double settleSeconds = 1.0;
 // How far ahead obstacles count, in seconds of running: enough to build the tallest tower.
 constexpr float lookAheadSeconds = 1.4f;
 constexpr float clusterLength = 2.5f;
+constexpr int misjudgeOneIn = 10;
 
 bool HasPals(const Boy& boy) {
     return std::ranges::any_of(boy.pals(),
@@ -46,14 +48,14 @@ bool IsInTheWay(const BoxCollider& box, const GameManager& hub) {
 
 // Obstacles close behind one another (a staircase, the parts of one obstacle) leave no time to
 // build between them: the tallest of the cluster nearest ahead sets the height.
-float TallestOfTheNextCluster(const std::vector<Bounds>& obstacles) {
+AutoPlayer::Target TallestOfTheNextCluster(const std::vector<Bounds>& obstacles) {
     float nearestFront = std::numeric_limits<float>::infinity();
     for (const Bounds& b : obstacles) nearestFront = std::min(nearestFront, b.min().z);
     float top = 0;
     for (const Bounds& b : obstacles)
         if (b.min().z <= nearestFront + clusterLength)
             top = std::max(top, b.max().y);
-    return top;
+    return {top, nearestFront, false};
 }
 
 }  // namespace
@@ -67,6 +69,7 @@ void AutoPlayer::BeforeFrame(double realTime) {
         return;
     }
     SetHeld(false);
+    judgedFront_ = -1;  // every attempt judges its obstacles afresh
     ClickWhenSettled(realTime);
 }
 
@@ -89,7 +92,7 @@ void AutoPlayer::ClickWhenSettled(double realTime) {
 
 void AutoPlayer::Steer(const Boy& boy) {
     float bottom = boy.transform().position().y - 0.5f;
-    float target = TargetBottom(boy);
+    float target = Misjudged(Ahead(boy));
     if (HasPals(boy)) {
         // Each tower step lifts a whole unit, so only ask for one while a unit is missing.
         SetHeld(bottom < target - 0.5f);
@@ -100,13 +103,24 @@ void AutoPlayer::Steer(const Boy& boy) {
     }
 }
 
+// A new obstacle ahead gets a fresh judgement: now and then a unit too low.
+float AutoPlayer::Misjudged(const Target& target) {
+    if (target.stairs || target.bottom <= 0)
+        return target.bottom;
+    if (std::abs(target.front - judgedFront_) > 0.01f) {
+        judgedFront_ = target.front;
+        shortBy_ = luck_() % misjudgeOneIn == 0 ? 1.0f : 0;
+    }
+    return target.bottom - shortBy_;
+}
+
 // The height the Boy's underside should reach: the top of the nearest obstacle ahead (a perfect
 // pass rides exactly on it), or, in the level's ending, the top block of the multiplier stairs.
-float AutoPlayer::TargetBottom(const Boy& boy) const {
+AutoPlayer::Target AutoPlayer::Ahead(const Boy& boy) const {
     GameManager& hub = GameManager::Current();
     GameObject* level = hub.levelManager ? hub.levelManager->levelRoot() : nullptr;
     if (!level)
-        return 0;
+        return {};
     Vector3 at = boy.transform().position();
     float reach = at.z + boy.speed * lookAheadSeconds;
     std::vector<Bounds> obstacles;  // what is ahead in the Boy's lane
@@ -123,7 +137,7 @@ float AutoPlayer::TargetBottom(const Boy& boy) const {
     }
     // Block tops sit a little below their faces; aim at the middle of the top block.
     if (stairsTop > 0)
-        return stairsTop - 0.5f;
+        return {stairsTop - 0.5f, 0, true};
     return TallestOfTheNextCluster(obstacles);
 }
 

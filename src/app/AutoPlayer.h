@@ -2,7 +2,11 @@
 // The built-in player of `--autoplay`. It plays through the player's own input only: it clicks
 // the controls a player would (start, leave the tutorial, continue, decline the revive, later)
 // and holds or releases the pointer to build the tower to the height of the next obstacle,
-// reading the level ahead from the scene. It never changes game state directly.
+// reading the level ahead from the scene. Like a person it misjudges now and then (one
+// obstacle in ten, drawn from its own seeded generator), so its runs also end in game overs.
+// It never changes game state directly.
+#include <cstdint>
+#include <random>
 #include <string>
 
 class Boy;
@@ -11,19 +15,30 @@ class Scene;
 
 class AutoPlayer {
 public:
-    explicit AutoPlayer(Scene& scene) : scene_(scene) {}
+    explicit AutoPlayer(Scene& scene, std::uint64_t seed = 1) : scene_(scene), luck_(seed) {}
 
     // Once a frame, before the frame runs, with real seconds since start.
     void BeforeFrame(double realTime);
 
+    // The height to reach for what lies ahead, and where the front of it is.
+    struct Target {
+        float bottom = 0;
+        float front = 0;
+        bool stairs = false;
+    };
+
 private:
     void ClickWhenSettled(double realTime);
     void Steer(const Boy& boy);
-    float TargetBottom(const Boy& boy) const;
+    Target Ahead(const Boy& boy) const;
+    float Misjudged(const Target& target);
     void SetHeld(bool held);
 
     Scene& scene_;
     std::string waitingOn_;  // the control waited on, and since when it has been clickable
     double waitingSince_ = 0;
     bool held_ = false;
+    std::mt19937_64 luck_;
+    float judgedFront_ = -1;  // the obstacle the last judgement was made for
+    float shortBy_ = 0;
 };

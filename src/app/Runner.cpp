@@ -20,7 +20,7 @@ Runner::Runner(const Options& options, engine::Engine& engine,
       script_(std::make_unique<ScriptPlayer>(std::move(script))),
       window_(window) {
     if (options_.autoplay)
-        autoPlayer_ = std::make_unique<AutoPlayer>(engine_.scene());
+        autoPlayer_ = std::make_unique<AutoPlayer>(engine_.scene(), options_.seed.value_or(1));
     engine::TraceSink::SetEnabled(options_.trace);
     if (window_)
         engine_.render = [this] { PresentFrame(); };
