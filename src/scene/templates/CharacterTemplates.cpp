@@ -2,6 +2,7 @@
 // that could tip would bring the tower down.
 #include "character/BoyPal.h"
 #include "character/Bullet.h"
+#include "level/ObstacleSlipWorkaround.h"
 #include "level/Tags.h"
 #include "platform/physics/Rigidbody.h"
 #include "scene/templates/SceneLayers.h"
@@ -29,6 +30,8 @@ Template PalTemplate() {
                 Look(pal, unitCube, palColor);
                 Burst(pal);
                 pal.AddComponent<BoyPal>();
+                // A pal sunk a little below the top it reaches is lifted onto it, not pushed back.
+                pal.AddComponent<ObstacleSlipWorkaround>();
             }};
 }
 
