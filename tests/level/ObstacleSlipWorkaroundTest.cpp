@@ -66,4 +66,23 @@ INSTANTIATE_TEST_SUITE_P(Edges, EdgeTest,
                                            EdgeCase{0.8f, SceneLayers::pieces, 0},
                                            EdgeCase{0.3f, SceneLayers::obstacle, 0}));
 
+// tests/data/levels: a straight track with an obstacle at z 10 a little taller than one unit, its
+// touched top 0.03 above the bottom of a tower's second pal.
+constexpr int obstacleJustOver1High = 35;
+
+class PalSlipTest : public MainSceneFixture {};
+
+TEST_F(PalSlipTest, APalJustBelowTheTopItReachesIsLiftedOntoItInsteadOfCaught) {
+    Play(obstacleJustOver1High);
+    BuildTower(2);
+    ASSERT_TRUE(RunUntil([&] { return boy().transform().position().z > 15; }, 4));
+
+    int over = 0;
+    for (const BoyPal* pal : boy().pals())
+        if (pal->gameObject().activeSelf() && pal->transform().position().z > 11)
+            ++over;
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(BoyStateName(), "BoyPlayingState");
+}
+
 }  // namespace
