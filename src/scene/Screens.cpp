@@ -98,6 +98,7 @@ void BuildHud(GameObject& canvas, GameManager& hub, LevelManager& levelManager) 
     Image& frenzy = Picture(hud, "frenzyPanel", {0, 0}, false);
     frenzy.color = frenzyColor;
     hub.frenzyPanel = &frenzy.gameObject();
+    Element(hud, std::string(flashCanvasName)).AddComponent<CanvasGroup>().alpha = 0;
     Ref<GameObject>* stars[] = {&hub.perfectStar1, &hub.perfectStar2, &hub.perfectStar3,
                                 &hub.perfectStar4};
     for (int i = 0; i < 4; ++i)

@@ -1,11 +1,16 @@
 // The pieces the Boy passes through: checkpoints, speed portals and the level ending. Their
 // triggers reach from the floor to above the tallest tower.
+#include <cassert>
 #include <string>
 
 #include "level/CheckPoint.h"
 #include "level/LevelEndObstacle.h"
 #include "level/LevelEnder.h"
+#include "level/SpeedPortal.h"
 #include "level/Tags.h"
+#include "platform/Scene.h"
+#include "platform/ui/CanvasGroup.h"
+#include "scene/Screens.h"
 #include "scene/templates/SceneLayers.h"
 #include "scene/templates/TemplateParts.h"
 #include "scene/templates/Templates.h"
@@ -49,6 +54,16 @@ void AddMultiplierBlock(GameObject& ender, int multiplier) {
     object.AddComponent<LevelEndObstacle>().pointsMultiplier = multiplier;
 }
 
+// The screen's flash overlay, which the main scene's HUD holds.
+CanvasGroup& FlashCanvas(const Scene& scene) {
+    GameObject* flash = scene.Find(flashCanvasName);
+    CanvasGroup* group = flash ? flash->GetComponent<CanvasGroup>() : nullptr;
+    assert(group &&
+           "speed portals need the HUD's \"flashCanvas\" with a CanvasGroup: build the "
+           "screens before the first level");
+    return *group;
+}
+
 }  // namespace
 
 Template CheckPointTemplate() {
@@ -71,6 +86,7 @@ Template SpeedPortalTemplate() {
                 portal.layer = SceneLayers::speedPortal;
                 Look(portal, {{-halfTrack, 0, -0.05f}, {halfTrack, gateTop, 0.05f}}, portalColor);
                 Trigger(portal, gate);
+                portal.AddComponent<SpeedPortal>().flashCanvas = &FlashCanvas(portal.scene());
             }};
 }
 
