@@ -25,6 +25,7 @@ constexpr int starCount = 5;
 // A rating above this many stars is a good one.
 constexpr int goodRatingAbove = 3;
 constexpr Color frenzyColor{1, 0.35f, 0.1f, 0};
+constexpr Color flashColor{1, 1, 1, 1};
 
 GameObject& Element(GameObject& parent, std::string name, Vector2 position = {0, 0}) {
     GameObject& element = parent.scene().CreateObject(std::move(name), &parent.transform());
@@ -98,7 +99,9 @@ void BuildHud(GameObject& canvas, GameManager& hub, LevelManager& levelManager) 
     Image& frenzy = Picture(hud, "frenzyPanel", {0, 0}, false);
     frenzy.color = frenzyColor;
     hub.frenzyPanel = &frenzy.gameObject();
-    Element(hud, std::string(flashCanvasName)).AddComponent<CanvasGroup>().alpha = 0;
+    GameObject& flash = Element(hud, std::string(flashCanvasName));
+    flash.AddComponent<Image>().color = flashColor;
+    flash.AddComponent<CanvasGroup>().alpha = 0;
     Ref<GameObject>* stars[] = {&hub.perfectStar1, &hub.perfectStar2, &hub.perfectStar3,
                                 &hub.perfectStar4};
     for (int i = 0; i < 4; ++i)

@@ -232,6 +232,17 @@ TEST_F(HazardsTest, EachSpeedPortalMultipliesTheSpeedRestartsTheCountdownFlashes
 
 // Checkpoints ---------------------------------------------------------------------------------
 
+TEST_F(HazardsTest, TouchingACheckPointAgainRecordsTheSamePoint) {
+    Play(checkPointThenObstacle);
+    const Vector3 revivePoint{1.5f, 0.5f, 20};
+    for (int pass = 0; pass < 2; ++pass) {
+        boy().transform().SetPosition({1.5f, 0.5f, 17});
+        boy().lastCheckPointPos = Boy::startTransform;
+        ASSERT_TRUE(RunUntil([&] { return BoyPassed(21); }, 2)) << "pass " << pass;
+        EXPECT_TRUE(Math::Equal(boy().lastCheckPointPos, revivePoint)) << "pass " << pass;
+    }
+}
+
 TEST_F(HazardsTest, ARevivePastACheckPointStartsTheBoyBelowIt) {
     Play(checkPointThenObstacle);
     ASSERT_TRUE(RunUntil([&] { return Lost(); }, 10)) << "the obstacle at z 30 ends the run";
