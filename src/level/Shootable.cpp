@@ -18,7 +18,8 @@ void Shootable::OnCreate() {
 }
 
 void Shootable::OnStart() {
-    ps->SetParent(nullptr);
+    // Out of the piece, which goes when it is shot, into the level, which takes it along.
+    ps->SetParent(transform().parent());
     // Out of a scaled piece, the burst keeps its own size.
     ps->SetLocalScale({1, 1, 1});
 }

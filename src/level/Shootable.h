@@ -11,5 +11,5 @@ protected:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    Ref<Transform> ps;  // holder of the burst, a root of its own once first active
+    Ref<Transform> ps;  // holder of the burst, moved out to the level once first active
 };

@@ -30,7 +30,8 @@ void VillainMesh::OnCreate() {
 }
 
 void VillainMesh::OnStart() {
-    ps->SetParent(nullptr);
+    // Out of the villain, which goes when it bursts, into the level, which takes it along.
+    ps->SetParent(transform().parent()->parent());
 }
 
 void VillainMesh::Attack() {

@@ -21,5 +21,5 @@ protected:
 
 private:
     Rigidbody* rb = nullptr;
-    Ref<Transform> ps;  // holder of the burst, a root of its own once first active
+    Ref<Transform> ps;  // holder of the burst, moved out to the level once first active
 };

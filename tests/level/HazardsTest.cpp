@@ -153,6 +153,22 @@ TEST_F(HazardsTest, TheDetectorIgnoresPalsAndFiresOnce) {
     EXPECT_TRUE(Math::Equal(BodyVelocity(), Math::Zero)) << "no second launch";
 }
 
+TEST_F(HazardsTest, TheBurstsOfAVillainAndASignLeaveWithTheirLevel) {
+    Start(villainAt30);
+    auto bursts = [&] {
+        return std::ranges::count_if(scene().AllObjects(),
+                                     [](GameObject* o) { return o->name == "BoyBang"; });
+    };
+    RunFrames(1);
+    auto once = bursts();
+    for (int level : {signAt20, villainAt30, villainAt30}) {
+        ASSERT_TRUE(levels().LoadLevel(level));
+        RunFrames(1);
+    }
+
+    EXPECT_EQ(bursts(), once);
+}
+
 // Shootable pieces ----------------------------------------------------------------------------
 
 struct ShotCase {
