@@ -106,6 +106,7 @@ TEST_P(VillainBreakTest, TheVillainBurstsOnTheBoyAPalOrABulletAndOnlyTheBoyEndsT
     ASSERT_NE(burst, nullptr);
     int pops = Played("pop");
     int score = hub().scoreInLevel;
+    int failures = hub().hapticsManager->failureCount();
     Hold(GetParam().breaker == Breaker::Pal);  // the Boy climbs out of the villain's way
     if (GetParam().breaker == Breaker::Bullet)
         boy().InitBullet();
@@ -119,6 +120,9 @@ TEST_P(VillainBreakTest, TheVillainBurstsOnTheBoyAPalOrABulletAndOnlyTheBoyEndsT
     EXPECT_GE(Played("pop"), pops + 1);
     EXPECT_EQ(burst->playCount(), 1);
     EXPECT_EQ(Named("BoyDetector"), nullptr) << "the detector leaves with the villain";
+    if (GetParam().breaker == Breaker::Pal) {
+        EXPECT_GT(hub().hapticsManager->failureCount(), failures) << "the pal it met popped";
+    }
     if (GetParam().breaker == Breaker::Bullet) {
         EXPECT_EQ(hub().scoreInLevel, score) << "a shot villain scores nothing";
     }
