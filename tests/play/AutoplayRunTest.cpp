@@ -2,6 +2,7 @@
 // completed level, the next level; the settings keep the progress.
 #include <gmock/gmock.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ std::vector<std::string> LogTexts(const std::string& out) {
             texts.push_back(line.substr(afterLevel + 1));
     }
     return texts;
+}
+
+double LineTime(const std::string& line) {
+    return std::stod(line.substr(0, line.find(' ')));
 }
 
 int StoredInt(const TempDir& data, const std::string& key) {
@@ -56,6 +61,33 @@ TEST(AutoplayRunTest, PlaysFromTheIntroThroughALevelToTheNextAndKeepsTheProgress
     EXPECT_EQ(StoredInt(data, "Boarded"), 1);
     EXPECT_GT(StoredInt(data, "BestScore"), 0);
     EXPECT_GT(StoredInt(data, "Score"), 0);
+}
+
+TEST(AutoplayRunTest, EveryRunEndsAndEverySoundPlayedIsInTheTable) {
+    TempDir data;
+    ProcessResult run = RunTumbletot({"--headless", "--autoplay", "--trace", "--seconds", "600",
+                                      "--data-dir", data.path().string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    std::istringstream lines(run.out);
+    std::set<std::string> sounds;
+    double runStarted = -1;
+    int runs = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("sound ")) {
+            sounds.insert(line.substr(6));
+        } else if (line.ends_with("info Entering GamePlayingState")) {
+            runStarted = LineTime(line);
+        } else if (line.ends_with("info Leaving GamePlayingState")) {
+            EXPECT_LT(LineTime(line) - runStarted, 60) << "a run took more than a minute";
+            runStarted = -1;
+            ++runs;
+        }
+        EXPECT_EQ(line.find("not found!"), std::string::npos) << line;
+    }
+    EXPECT_GT(runs, 10);
+    for (const char* name : {"tick", "pop", "hit", "speedportal", "victory", "gotcha"})
+        EXPECT_TRUE(sounds.count(name)) << "never heard: " << name;
 }
 
 }  // namespace
