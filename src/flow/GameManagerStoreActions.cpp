@@ -1,0 +1,197 @@
+// The hub's store, gift, gallery, tutorial and rating actions: skins bought with points, won by
+// rewarded ads, unlocked by level or gifted by a notification.
+#include <string>
+
+#include "ads/AbstractAdManager.h"
+#include "flow/GameIntroState.h"
+#include "flow/GameManager.h"
+#include "flow/GameSkinSelectionState.h"
+#include "flow/GameSkinUnlockState.h"
+#include "level/LevelManager.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "services/AnalyticsManager.h"
+#include "services/NotificationsManager.h"
+#include "skins/ObstacleSkinsGrid.h"
+#include "skins/SkinManager.h"
+#include "skins/SkinsGrid.h"
+
+namespace {
+constexpr char giftStatus[] = "gift";
+constexpr char storePageUri[] = "market://details?id=";
+}  // namespace
+
+void GameManager::BuySkin(int skinId) {
+    int price = skinManager->GetBoySkinPrice(skinId);
+    // A balance equal to the price is not enough.
+    if (price >= score)
+        return;
+    RemovePointsFromScore(price);
+    AcquireBoySkin(skinId);
+    SelectBoySkin(skinId);
+}
+
+void GameManager::BuyObstacleSkin(int skinId) {
+    int price = skinManager->GetObstacleSkinPrice(skinId);
+    if (price >= score)
+        return;
+    RemovePointsFromScore(price);
+    AcquireObstacleSkin(skinId);
+    SelectObstacleSkin(skinId);
+}
+
+void GameManager::SelectBoySkin(int skinId) {
+    analyticsManager->LogBoySkinSelect(skinId);
+    skinManager->SetCurrentBoySkin(skinId);
+    settings->SetSkinId(skinId);
+    skinsGrid->UpdateGrid();
+}
+
+void GameManager::SelectObstacleSkin(int skinId) {
+    Log::Info("SelectObstacleSkin " + std::to_string(skinId));
+    analyticsManager->LogObstacleSkinSelect(skinId);
+    skinManager->SetCurrentObstacleSkin(skinId);
+    settings->SetObstacleSkinId(skinId);
+    obstacleSkinsGrid->UpdateGrid();
+}
+
+void GameManager::WatchAdToBuySkin(int skinId) {
+    lastRequestedSkinByRewardedAd = skinId;
+    ShowRewardedAdFor(&GameManager::HandleRewardedAdWonSkin);
+}
+
+void GameManager::WatchAdToBuyObstacleSkin(int skinId) {
+    lastRequestedSkinByRewardedAd = skinId;
+    ShowRewardedAdFor(&GameManager::HandleRewardedAdWonObstacleSkin);
+}
+
+void GameManager::WatchAdToBuyUnlockedSkin() {
+    ShowRewardedAdFor(&GameManager::HandleRewardedAdWonUnlockedSkin);
+    // The reward, when won, arrives while the intro (or a later state) is current.
+    stateMachine->SetState(std::make_shared<GameIntroState>());
+}
+
+void GameManager::WatchAdToBuyUnlockedObstacleSkin() {
+    ShowRewardedAdFor(&GameManager::HandleRewardedAdWonUnlockedObstacleSkin);
+    skinUnlockCanvas->SetActive(false);
+    stateMachine->SetState(std::make_shared<GameIntroState>());
+}
+
+void GameManager::UnlockBoySkin(int skinToUnlock) {
+    lastRequestedSkinByRewardedAd = skinToUnlock;
+    lastRequestedObstacleSkinByRewardedAd = -1;
+    settings->AddUnlockedSkin(skinToUnlock);
+    skinManager->AddUnlockedBoySkin(skinToUnlock);
+    skinsGrid->UpdateGrid();
+    DoSkinUnlocked(false);
+}
+
+void GameManager::UnlockObstacleSkin(int skinToUnlock) {
+    lastRequestedSkinByRewardedAd = -1;
+    lastRequestedObstacleSkinByRewardedAd = skinToUnlock;
+    settings->AddUnlockedObstacleSkin(skinToUnlock);
+    skinManager->AddUnlockedObstacleSkin(skinToUnlock);
+    obstacleSkinsGrid->UpdateGrid();
+    DoSkinUnlocked(true);
+}
+
+void GameManager::DoSkinUnlocked(bool forObstacleSkin) {
+    stateMachine->SetState(std::make_shared<GameSkinUnlockState>(forObstacleSkin));
+}
+
+bool GameManager::IsAboutToRewardAfterNotificationClick() const {
+    return notificationsManager->lastNotificationClickStatus == giftStatus;
+}
+
+void GameManager::ResetIsAboutToRewardAfterNotificationClick() {
+    notificationsManager->lastNotificationClickStatus = "";
+}
+
+void GameManager::HandleGiftedNotification() {
+    if (!dynamic_cast<GameIntroState*>(stateMachine->currentState.get()))
+        return;
+    if (!IsAboutToRewardAfterNotificationClick())
+        return;
+    int boySkin = skinManager->AnyUnacquiredBoySkin();
+    int obstacleSkin = skinManager->AnyUnacquiredObstacleSkin();
+    // With nothing to give, the "gift" status stays for the next intro entry.
+    if (boySkin != -1)
+        GiftBoySkin(boySkin);
+    else if (obstacleSkin != -1)
+        GiftObstacleSkin(obstacleSkin);
+}
+
+void GameManager::GoToSkinGallery() {
+    stateMachine->SetState(std::make_shared<GameSkinSelectionState>(false));
+}
+
+void GameManager::GoToObstacleSkinGallery() {
+    stateMachine->SetState(std::make_shared<GameSkinSelectionState>(true));
+}
+
+void GameManager::LeaveSkinGallery() {
+    stateMachine->SetState(std::make_shared<GameIntroState>());
+}
+
+void GameManager::LeaveBoarding() {
+    if (std::shared_ptr<State> state = stateMachine->currentState)
+        state->StartExitAnim();
+}
+
+void GameManager::RateGame(bool like) {
+    rateUsCanvas->SetActive(false);
+    settings->SetRated(true);
+    if (like)
+        Application::OpenURL(storePageUri + Application::identifier());
+}
+
+void GameManager::HandleRewardedAdWonSkin(Object&, const EventArgs&) {
+    AcquireBoySkin(lastRequestedSkinByRewardedAd);
+    SelectBoySkin(lastRequestedSkinByRewardedAd);
+}
+
+void GameManager::HandleRewardedAdWonObstacleSkin(Object&, const EventArgs&) {
+    AcquireObstacleSkin(lastRequestedSkinByRewardedAd);
+    SelectObstacleSkin(lastRequestedSkinByRewardedAd);
+}
+
+void GameManager::HandleRewardedAdWonUnlockedSkin(Object& sender, const EventArgs& args) {
+    // -1 marks an obstacle skin unlocked by level.
+    if (lastRequestedSkinByRewardedAd == -1)
+        HandleRewardedAdWonUnlockedObstacleSkin(sender, args);
+    else
+        HandleRewardedAdWonSkin(sender, args);
+}
+
+void GameManager::HandleRewardedAdWonUnlockedObstacleSkin(Object&, const EventArgs&) {
+    AcquireObstacleSkin(lastRequestedObstacleSkinByRewardedAd);
+    SelectObstacleSkin(lastRequestedObstacleSkinByRewardedAd);
+}
+
+void GameManager::AcquireBoySkin(int skinId) {
+    settings->AddAcquiredSkin(skinId);
+    skinManager->AddAcquiredBoySkin(skinId);
+}
+
+void GameManager::AcquireObstacleSkin(int skinId) {
+    settings->AddAcquiredObstacleSkin(skinId);
+    skinManager->AddAcquiredObstacleSkin(skinId);
+}
+
+void GameManager::GiftBoySkin(int skinId) {
+    settings->AddUnlockedSkin(skinId);
+    skinManager->AddUnlockedBoySkin(skinId);
+    AcquireBoySkin(skinId);
+    skinsGrid->UpdateGrid();
+    skinManager->StageSkin(skinId);
+    DoSkinUnlocked(false);
+}
+
+void GameManager::GiftObstacleSkin(int skinId) {
+    settings->AddUnlockedObstacleSkin(skinId);
+    skinManager->AddUnlockedObstacleSkin(skinId);
+    AcquireObstacleSkin(skinId);
+    obstacleSkinsGrid->UpdateGrid();
+    skinManager->StageObstacleSkin(skinId);
+    DoSkinUnlocked(true);
+}
