@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "app/ControlLookup.h"
@@ -27,6 +28,9 @@ constexpr double settleSeconds = 1.0;
 constexpr float lookAheadSeconds = 1.4f;
 constexpr float clusterLength = 2.5f;
 constexpr int misjudgeOneIn = 10;
+constexpr int overlookGapOneIn = 3;
+// The Boy's middle this low is off the track: only a gap lets him sink there.
+constexpr float sunkBelowTrack = 0.25f;
 
 bool HasPals(const Boy& boy) {
     return std::ranges::any_of(boy.pals(),
@@ -36,6 +40,24 @@ bool HasPals(const Boy& boy) {
 bool IsPlaying(const Boy& boy) {
     const auto& state = boy.boyStateMachine().currentState;
     return state && state->Name() == "BoyPlayingState";
+}
+
+bool IsInLane(const Bounds& b, float x) {
+    return b.min().x < x + 0.5f && b.max().x > x - 0.5f;
+}
+
+// The track under the Boy, as opposed to a ceiling, which shares the floor layer.
+bool IsTrackFloor(const BoxCollider& box, const GameManager& hub) {
+    return box.gameObject().layer == hub.floorLayer && !box.isTrigger &&
+           std::abs(box.bounds().max().y) < 0.25f;
+}
+
+std::vector<BoxCollider*> LevelBoxes() {
+    GameManager& hub = GameManager::Current();
+    GameObject* level = hub.levelManager ? hub.levelManager->levelRoot() : nullptr;
+    if (!level)
+        return {};
+    return level->GetComponentsInChildren<BoxCollider>();
 }
 
 // What the Boy must ride over: solid obstacle parts, and enemies, which kill on any touch.
@@ -69,7 +91,10 @@ void AutoPlayer::BeforeFrame(double realTime) {
         return;
     }
     SetHeld(false);
-    judgedFront_ = -1;  // every attempt judges its obstacles afresh
+    // Every attempt judges its obstacles and gaps afresh.
+    judgedFront_ = -1;
+    judgedGap_ = -1;
+    overlooked_ = false;
     ClickWhenSettled(realTime);
 }
 
@@ -91,6 +116,10 @@ void AutoPlayer::ClickWhenSettled(double realTime) {
 }
 
 void AutoPlayer::Steer(const Boy& boy) {
+    if (MissesAGap(boy)) {
+        SetHeld(false);
+        return;
+    }
     float bottom = boy.transform().position().y - 0.5f;
     float target = Misjudged(Ahead(boy));
     if (HasPals(boy)) {
@@ -114,21 +143,54 @@ float AutoPlayer::Misjudged(const Target& target) {
     return target.bottom - shortBy_;
 }
 
+// Pressing as the Boy drops would build him back up, even once he has sunk below the far edge: a
+// player who overlooked the gap does not react until it is too late, so the Boy falls onto the
+// trap.
+bool AutoPlayer::MissesAGap(const Boy& boy) {
+    if (std::optional<float> gap = GapUnder(boy))
+        return Overlooks(*gap);
+    return overlooked_ && boy.transform().position().y < sunkBelowTrack;
+}
+
+// A gap the Boy is over gets a fresh judgement: now and then it goes unnoticed.
+bool AutoPlayer::Overlooks(float gapStart) {
+    if (std::abs(gapStart - judgedGap_) > 0.01f) {
+        judgedGap_ = gapStart;
+        overlooked_ = gapLuck_() % overlookGapOneIn == 0;
+    }
+    return overlooked_;
+}
+
+// Where the gap under the Boy starts, if no floor in the lane is under his middle.
+std::optional<float> AutoPlayer::GapUnder(const Boy& boy) const {
+    const GameManager& hub = GameManager::Current();
+    Vector3 at = boy.transform().position();
+    float gapStart = -std::numeric_limits<float>::infinity();
+    for (BoxCollider* box : LevelBoxes()) {
+        Bounds b = box->bounds();
+        if (!IsInLane(b, at.x) || !IsTrackFloor(*box, hub))
+            continue;
+        if (b.min().z <= at.z && b.max().z >= at.z)
+            return std::nullopt;
+        if (b.max().z < at.z)
+            gapStart = std::max(gapStart, b.max().z);
+    }
+    if (gapStart == -std::numeric_limits<float>::infinity())
+        return std::nullopt;
+    return gapStart;
+}
+
 // The height the Boy's underside should reach: the top of the nearest obstacle ahead (a perfect
 // pass rides exactly on it), or, in the level's ending, the top block of the multiplier stairs.
 AutoPlayer::Target AutoPlayer::Ahead(const Boy& boy) const {
-    GameManager& hub = GameManager::Current();
-    GameObject* level = hub.levelManager ? hub.levelManager->levelRoot() : nullptr;
-    if (!level)
-        return {};
+    const GameManager& hub = GameManager::Current();
     Vector3 at = boy.transform().position();
     float reach = at.z + boy.speed * lookAheadSeconds;
     std::vector<Bounds> obstacles;  // what is ahead in the Boy's lane
     float stairsTop = 0;
-    for (BoxCollider* box : level->GetComponentsInChildren<BoxCollider>()) {
+    for (BoxCollider* box : LevelBoxes()) {
         Bounds b = box->bounds();
-        bool inLane = b.min().x < at.x + 0.5f && b.max().x > at.x - 0.5f;
-        if (!inLane || b.max().z < at.z - 0.5f || b.min().z > reach)
+        if (!IsInLane(b, at.x) || b.max().z < at.z - 0.5f || b.min().z > reach)
             continue;
         if (box->gameObject().CompareTag(Tags::LevelEndObstacle))
             stairsTop = std::max(stairsTop, b.max().y);

@@ -3,9 +3,11 @@
 // the controls a player would (start, leave the tutorial, continue, decline the revive, later)
 // and holds or releases the pointer to build the tower to the height of the next obstacle,
 // reading the level ahead from the scene. Like a person it misjudges now and then (one
-// obstacle in ten, drawn from its own seeded generator), so its runs also end in game overs.
+// obstacle in ten, drawn from its own seeded generator) and now and then overlooks a gap in the
+// floor, so its runs also end in game overs, on obstacles and in the trap.
 // It never changes game state directly.
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -15,7 +17,10 @@ class Scene;
 
 class AutoPlayer {
 public:
-    explicit AutoPlayer(Scene& scene, std::uint64_t seed = 1) : scene_(scene), luck_(seed) {}
+    // Gaps draw from a generator of their own, so noticing them leaves the obstacle judgements
+    // as they were.
+    explicit AutoPlayer(Scene& scene, std::uint64_t seed = 1)
+        : scene_(scene), luck_(seed), gapLuck_(~seed) {}
 
     // Once a frame, before the frame runs, with real seconds since start.
     void BeforeFrame(double realTime);
@@ -32,6 +37,9 @@ private:
     void Steer(const Boy& boy);
     Target Ahead(const Boy& boy) const;
     float Misjudged(const Target& target);
+    std::optional<float> GapUnder(const Boy& boy) const;
+    bool Overlooks(float gapStart);
+    bool MissesAGap(const Boy& boy);
     void SetHeld(bool held);
 
     Scene& scene_;
@@ -39,6 +47,9 @@ private:
     double waitingSince_ = 0;
     bool held_ = false;
     std::mt19937_64 luck_;
+    std::mt19937_64 gapLuck_;
     float judgedFront_ = -1;  // the obstacle the last judgement was made for
     float shortBy_ = 0;
+    float judgedGap_ = -1;  // where the gap the last gap judgement was made for starts
+    bool overlooked_ = false;
 };

@@ -65,7 +65,8 @@ TEST(AutoplayRunTest, PlaysFromTheIntroThroughALevelToTheNextAndKeepsTheProgress
 
 TEST(AutoplayRunTest, EveryRunEndsAndEverySoundPlayedIsInTheTable) {
     TempDir data;
-    ProcessResult run = RunTumbletot({"--headless", "--autoplay", "--trace", "--seconds", "600",
+    // Long enough to reach the gaps of levels 4 and 5 more than once, so one is overlooked.
+    ProcessResult run = RunTumbletot({"--headless", "--autoplay", "--trace", "--seconds", "900",
                                       "--data-dir", data.path().string()});
     ASSERT_EQ(run.status, 0) << run.err;
 
@@ -86,7 +87,7 @@ TEST(AutoplayRunTest, EveryRunEndsAndEverySoundPlayedIsInTheTable) {
         EXPECT_EQ(line.find("not found!"), std::string::npos) << line;
     }
     EXPECT_GT(runs, 10);
-    for (const char* name : {"tick", "pop", "hit", "speedportal", "victory", "gotcha"})
+    for (const char* name : {"tick", "pop", "hit", "falling", "speedportal", "victory", "gotcha"})
         EXPECT_TRUE(sounds.count(name)) << "never heard: " << name;
 }
 
