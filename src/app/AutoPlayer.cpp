@@ -37,6 +37,13 @@ bool HasPals(const Boy& boy) {
                                [](const BoyPal* pal) { return pal->gameObject().activeSelf(); });
 }
 
+// Frenzy shots pop the tower's lowest pal and break obstacle caps: the tower sinks under the Boy
+// and tops drop, so the Boy is steered as when it hovers without pals.
+bool InFrenzy() {
+    const GameManager& hub = GameManager::Current();
+    return hub.frenzyPanel && hub.frenzyPanel->activeInHierarchy();
+}
+
 bool IsPlaying(const Boy& boy) {
     const auto& state = boy.boyStateMachine().currentState;
     return state && state->Name() == "BoyPlayingState";
@@ -122,7 +129,7 @@ void AutoPlayer::Steer(const Boy& boy) {
     }
     float bottom = boy.transform().position().y - 0.5f;
     float target = Misjudged(Ahead(boy));
-    if (HasPals(boy)) {
+    if (HasPals(boy) && !InFrenzy()) {
         // Each tower step lifts a whole unit, so only ask for one while a unit is missing.
         SetHeld(bottom < target - 0.5f);
     } else {

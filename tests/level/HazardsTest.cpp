@@ -45,13 +45,6 @@ protected:
         GameObject* body = Named("VillainMesh");
         return body ? &body->transform().parent()->gameObject() : nullptr;
     }
-    // The burst waiting where a piece stands, out of the many "BoyBang" of the scene.
-    const ParticleSystem* BurstAt(Vector3 position) {
-        for (GameObject* object : scene().AllObjects())
-            if (object->name == "BoyBang" && Math::Equal(object->transform().position(), position))
-                return object->GetComponent<ParticleSystem>();
-        return nullptr;
-    }
     Vector3 BodyVelocity() { return Named("VillainMesh")->GetComponent<Rigidbody>()->velocity(); }
 };
 

@@ -17,6 +17,7 @@
 #include "level/LevelManager.h"
 #include "persistence/PersistentPlayerSettings.h"
 #include "platform/Scene.h"
+#include "platform/effects/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "scene/MainScene.h"
 
@@ -118,4 +119,11 @@ int MainSceneFixture::ActivePals() const {
     const auto& pals = boy().pals();
     return static_cast<int>(std::ranges::count_if(
         pals, [](const BoyPal* pal) { return pal->gameObject().activeSelf(); }));
+}
+
+const ParticleSystem* MainSceneFixture::BurstAt(Vector3 position) {
+    for (GameObject* object : scene().AllObjects())
+        if (object->name == "BoyBang" && Math::Equal(object->transform().position(), position))
+            return object->GetComponent<ParticleSystem>();
+    return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Math.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -13,6 +14,7 @@ class Boy;
 class GameManager;
 class Level;
 class LevelManager;
+class ParticleSystem;
 namespace engine {
 class SqlitePreferenceStore;
 }
@@ -47,6 +49,8 @@ protected:
     std::string BoyStateName() const;
     // The pals in play: active ones.
     int ActivePals() const;
+    // The burst waiting where a piece stands, out of the many "BoyBang" of the scene.
+    const ParticleSystem* BurstAt(Vector3 position);
 
     TempDir dataDir;
     std::unique_ptr<engine::SqlitePreferenceStore> store;

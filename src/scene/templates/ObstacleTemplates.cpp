@@ -3,10 +3,12 @@
 // the top slides over instead of being pushed back, and a trigger on its front face whose top is
 // lower still, so running into the side is a contact and standing on the top is not. The parts
 // are laid out for a unit obstacle; their handlers share any other height out between them and
-// keep these insets in world units.
+// keep these insets in world units. The cap breaks under a frenzy bullet; the body stays, so the
+// obstacle is then lower by the cap.
 #include "level/MobileObstacle.h"
 #include "level/Obstacle.h"
 #include "level/ObstacleScalingHandler.h"
+#include "level/Shootable.h"
 #include "scene/templates/SceneLayers.h"
 #include "scene/templates/TemplateParts.h"
 #include "scene/templates/Templates.h"
@@ -39,20 +41,25 @@ constexpr Box cap{{-0.5f, -capHeight, -0.5f}, {0.5f, 0, 0.5f}};
 // The approach trigger of a mobile obstacle: 10 units before it, tall enough for any tower.
 constexpr Box approach{{-0.5f, -20, -10.5f}, {0.5f, 20, -9.5f}};
 
-void AddPart(GameObject& obstacle, const char* name, Box seen, Vector3 position, Color color,
-             bool upperPart) {
+GameObject& AddPart(GameObject& obstacle, const char* name, Box seen, Vector3 position, Color color,
+                    bool upperPart) {
     GameObject& part = Child(obstacle, name, SceneLayers::obstacle, position);
     Look(part, seen, color);
     Solid(part, {seen.min, {seen.max.x, seen.max.y - touchedInset, seen.max.z}});
     Trigger(part, {{seen.min.x, seen.min.y, frontZ - triggerOverhang},
                    {seen.max.x, seen.max.y - triggerInset, frontZ + triggerDepth}});
     part.AddComponent<ObstacleScalingHandler>().upperPart = upperPart;
+    return part;
 }
 
 Obstacle& BuildObstacle(GameObject& obstacle) {
     obstacle.layer = SceneLayers::obstacle;
     AddPart(obstacle, "Body", body, Math::Zero, bodyColor, false);
-    AddPart(obstacle, "Cap", cap, Math::Up, capColor, true);
+    // Bullets meet the cap's touched box as well as its trigger: a bullet a little above the
+    // trigger's top still breaks it.
+    GameObject& upper = AddPart(obstacle, "Cap", cap, Math::Up, capColor, true);
+    Burst(upper);
+    upper.AddComponent<Shootable>();
     return obstacle.AddComponent<Obstacle>();
 }
 
