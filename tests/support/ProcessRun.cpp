@@ -25,15 +25,13 @@ std::string Slurp(const std::filesystem::path& path) {
     return text.str();
 }
 
-}  // namespace
-
-ProcessResult RunTumbletot(const std::vector<std::string>& args, const std::string& input,
-                           const std::vector<std::string>& unsetEnv) {
+ProcessResult Run(const std::string& binary, const std::vector<std::string>& args,
+                  const std::string& input, const std::vector<std::string>& unsetEnv) {
     TempDir io;
     std::ofstream(io.path() / "in") << input;
     std::string command = "env";
     for (const auto& name : unsetEnv) command += " -u " + Quoted(name);
-    command += " " + Quoted(TUMBLETOT_BINARY);
+    command += " " + Quoted(binary);
     for (const auto& a : args) command += " " + Quoted(a);
     command += " <" + Quoted(io.path() / "in") + " >" + Quoted(io.path() / "out") + " 2>" +
                Quoted(io.path() / "err");
@@ -43,4 +41,15 @@ ProcessResult RunTumbletot(const std::vector<std::string>& args, const std::stri
     result.out = Slurp(io.path() / "out");
     result.err = Slurp(io.path() / "err");
     return result;
+}
+
+}  // namespace
+
+ProcessResult RunTumbletot(const std::vector<std::string>& args, const std::string& input,
+                           const std::vector<std::string>& unsetEnv) {
+    return Run(TUMBLETOT_BINARY, args, input, unsetEnv);
+}
+
+ProcessResult RunProgram(const std::string& binary, const std::vector<std::string>& args) {
+    return Run(binary, args, "", {});
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Runs the game's binary as a child process and captures what it printed.
+// Runs the game's binary, or one of its tools, as a child process and captures what it printed.
 #include <string>
 #include <vector>
 
@@ -13,3 +13,6 @@ struct ProcessResult {
 // environment variables the child runs without.
 ProcessResult RunTumbletot(const std::vector<std::string>& args, const std::string& input = "",
                            const std::vector<std::string>& unsetEnv = {});
+
+// Runs `binary` (a path such as TUMBLETOT_LEVELS) with the arguments and no input.
+ProcessResult RunProgram(const std::string& binary, const std::vector<std::string>& args);

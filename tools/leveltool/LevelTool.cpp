@@ -1,0 +1,45 @@
+// tumbletot_levels: the designers' level tool, one sub-command per job.
+#include <CLI/CLI.hpp>
+#include <array>
+#include <functional>
+#include <map>
+
+#include "CheckCommand.h"
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* summary;
+    // Declares the sub-command's arguments; the returned function runs it once parsed.
+    std::function<int()> (*define)(CLI::App& command);
+};
+
+constexpr std::array<Command, 1> commands = {{
+    {"check", "Report what looks wrong in level files; exit 1 on any error", DefineCheckCommand},
+}};
+
+constexpr int badUsage = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Tumbletot's level tool", "tumbletot_levels");
+    app.require_subcommand(1);
+    std::map<const CLI::App*, std::function<int()>> runs;
+    for (const Command& command : commands) {
+        CLI::App* sub = app.add_subcommand(command.name, command.summary);
+        runs[sub] = command.define(*sub);
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return badUsage;
+    }
+    return runs.at(app.get_subcommands().front())();
+}
