@@ -183,13 +183,7 @@ void CheckOverlaps(const LevelData& level, Findings& findings) {
 }  // namespace
 
 std::vector<LevelFinding> LevelChecker::Check(std::string_view jsonText) {
-    LevelFileReader::Result read;
-    try {
-        read = LevelFileReader::Read(jsonText);
-    } catch (const Json::exception& e) {
-        // A number too large for a double ("1e999") escapes the reader as an exception.
-        read.error = std::string(e.what()) + "; the game's reader throws on it";
-    }
+    LevelFileReader::Result read = LevelFileReader::Read(jsonText);
     if (!read.level) {
         Findings findings(nullptr);
         findings.Add(Severity::Error, std::nullopt, "cannot be read: " + read.error);

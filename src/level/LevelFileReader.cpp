@@ -144,6 +144,9 @@ LevelFileReader::Result LevelFileReader::Read(std::string_view jsonText) {
         result.level = ReadLevel(Json::parse(jsonText), result.warnings);
     } catch (const Json::parse_error& e) {
         result.error = std::string("not JSON: ") + e.what();
+    } catch (const Json::exception& e) {
+        // A number past a double's range ("1e999") is refused while parsing, not as a parse error.
+        result.error = std::string("not readable: ") + e.what();
     } catch (const Unreadable& e) {
         result.error = e.what();
     }

@@ -88,7 +88,8 @@ const Broken brokenFiles[] = {
     {"OffTrack", Level(R"({"itemType": "PrismEnemy", "transform": {"x": 7.5}})"),
      "f.json: item 0 (PrismEnemy): warning: transform.x is 7.5, off the track sideways"},
     {"PastDoubleRange", Level(R"({"itemType": "Floor", "transform": {"y": 1e999}})"),
-     "f.json: error: cannot be read: [json.exception.out_of_range.406] number overflow"},
+     "f.json: error: cannot be read: not readable: [json.exception.out_of_range.406] number "
+     "overflow"},
     {"PastFloatRange", Level(R"({"itemType": "Floor", "speed": 1e39})"),
      "f.json: item 0 (Floor): error: speed is not a finite number"},
     {"OverlappingObstacles",

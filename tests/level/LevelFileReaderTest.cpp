@@ -118,6 +118,7 @@ TEST(LevelFileReaderTest, TextThatIsNoLevelIsRefusedWithWhereItWentWrong) {
         {"level 7", "not JSON"},
         {R"({"items": [)", "not JSON"},
         {R"({"boySpeed": 6,})", "not JSON"},
+        {R"({"items": [{"transform": {"y": 1e999}}]})", "not readable"},
         {"[]", "the level: expected an object, found an array"},
         {"42", "the level: expected an object, found 42"},
         {"null", "the level: expected an object, found null"},
