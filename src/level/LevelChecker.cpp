@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "level/ItemTypes.h"
 #include "level/LevelFields.h"
 #include "level/LevelFileReader.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 using Json = nlohmann::json;
 using Severity = LevelFinding::Severity;
-
-// The item types LevelManager has a template for.
-constexpr std::array<std::string_view, 10> itemTypes = {
-    "Floor",      "Ceiling",    "Obstacle",       "MobileObstacle", "PrismEnemy",
-    "CheckPoint", "LevelEnder", "PercentageSign", "Villain",        "SpeedPortal"};
 
 // Farther than this from the track's centre line (x = 1.5) an item is beside the track.
 constexpr float trackCentreX = 1.5f;
@@ -125,7 +121,8 @@ void AddReaderWarnings(const std::vector<std::string>& warnings,
 void CheckItem(const SerializableLevelItem& item, std::size_t index, Findings& findings) {
     if (item.itemType.empty())
         findings.Add(Severity::Error, index, "names no itemType; the game leaves it out");
-    else if (std::find(itemTypes.begin(), itemTypes.end(), item.itemType) == itemTypes.end())
+    else if (std::find(ItemTypes::all.begin(), ItemTypes::all.end(), item.itemType) ==
+             ItemTypes::all.end())
         findings.Add(Severity::Error, index, "unknown itemType; the game leaves it out");
     const SerializableTransform& t = item.transform;
     const std::array<std::pair<const char*, float>, 3> scales = {

@@ -8,6 +8,7 @@
 
 #include "character/Boy.h"
 #include "flow/GameManager.h"
+#include "level/ItemTypes.h"
 #include "level/Level.h"
 #include "level/LevelData.h"
 #include "level/LevelFileReader.h"
@@ -85,13 +86,13 @@ constexpr const char* itemTemplateFix =
 void LevelManager::OnStart() {
     assert(static_cast<int>(environments.size()) >= envCount &&
            "LevelManager.environments needs one sky per level group: give it envCount names");
-    levelItemTemplates = {
-        {"Floor", &floorTemplate},           {"Ceiling", &ceilingTemplate},
-        {"Obstacle", &obstacleTemplate},     {"MobileObstacle", &mobileObstacleTemplate},
-        {"PrismEnemy", &prismEnemyTemplate}, {"CheckPoint", &checkPointTemplate},
-        {"LevelEnder", &levelEnderTemplate}, {"PercentageSign", &percentageSignTemplate},
-        {"Villain", &villainTemplate},       {"SpeedPortal", &speedPortalTemplate},
-    };
+    const Template* templates[] = {
+        &floorTemplate,      &ceilingTemplate,    &obstacleTemplate,   &mobileObstacleTemplate,
+        &prismEnemyTemplate, &checkPointTemplate, &levelEnderTemplate, &percentageSignTemplate,
+        &villainTemplate,    &speedPortalTemplate};
+    levelItemTemplates.clear();
+    for (std::size_t i = 0; i < ItemTypes::all.size(); ++i)
+        levelItemTemplates[std::string(ItemTypes::all[i])] = templates[i];
 }
 
 bool LevelManager::LoadLevel(int level) {
@@ -185,15 +186,15 @@ const Template* LevelManager::ItemTemplate(const std::string& itemType,
 }
 
 void LevelManager::ApplyItemFields(const SerializableLevelItem& item, GameObject& copy) {
-    if (item.itemType == "MobileObstacle") {
+    if (item.itemType == ItemTypes::MobileObstacle) {
         MobileObstacle& mobile = ComponentOf<MobileObstacle>(copy, itemTemplateFix);
         mobile.disposition = item.disposition;
         mobile.noCap = item.noCap;
-    } else if (item.itemType == "Obstacle") {
+    } else if (item.itemType == ItemTypes::Obstacle) {
         Obstacle& obstacle = ComponentOf<Obstacle>(copy, itemTemplateFix);
         obstacle.noCap = item.noCap;
         obstacle.HandleYPosition();
-    } else if (item.itemType == "Villain") {
+    } else if (item.itemType == ItemTypes::Villain) {
         Villain& villain = ComponentOf<Villain>(copy, itemTemplateFix);
         villain.speed = item.speed;
         villain.boyDistance = item.boyDistance;
