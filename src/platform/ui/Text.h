@@ -1,14 +1,19 @@
 #pragma once
-// A text label.
+// A text label, drawn in its rect transform's rectangle.
 #include <string>
 
 #include "platform/Color.h"
 #include "platform/Component.h"
 
+enum class TextAlignment { Left, Center, Right };
+
 class Text : public Component {
 public:
     std::string text;
     Color color;
+    // Line height in canvas units.
+    float fontSize = 60;
+    TextAlignment alignment = TextAlignment::Center;
 
     float alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
