@@ -14,6 +14,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/AudioManager.h"
 #include "presentation/HapticsManager.h"
@@ -21,6 +22,10 @@
 #include "scene/Screens.h"
 #include "scene/SoundTable.h"
 #include "scene/templates/Templates.h"
+#include "screens/FixMobileDepth.h"
+#include "screens/PerfectPanel.h"
+#include "screens/PerfectText.h"
+#include "screens/ShowEvent.h"
 #include "services/AnalyticsManager.h"
 #include "services/AppEventsManager.h"
 #include "services/NotificationsManager.h"
@@ -29,6 +34,8 @@
 namespace {
 
 constexpr Color boyColor{0.40f, 0.52f, 1.00f, 1};
+constexpr Color pointsColor{1, 1, 1, 1};
+constexpr Color perfectColor{1.00f, 0.84f, 0.25f, 1};
 // Where the game camera's holder rests until the hub applies a camera scheme.
 const Vector3 gameCameraPosition{9, 8, -17};
 const Vector3 gameCameraEuler{0, -21, 0};
@@ -50,13 +57,26 @@ GameObject& Child(GameObject& parent, std::string name, Vector3 localPosition = 
     return child;
 }
 
-// Shown by the playing state, hidden again by the label itself.
-Text& BoyLabel(GameObject& boy, std::string name, std::string text) {
+// Shown by the playing state; it rises, fades and hides itself.
+Text& BoyLabel(GameObject& boy, std::string name, std::string text, float fontSize, Color color) {
     GameObject& object = Child(boy, std::move(name), {0, 1.5f, 0});
     object.SetActive(false);
+    object.AddComponent<RectTransform>();
     Text& label = object.AddComponent<Text>();
     label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.color = color;
+    object.AddComponent<PerfectText>();
     return label;
+}
+
+// The perfect label coming up sets off the banner's pulse.
+void WirePerfectBanner(Boy& boy, GameManager& hub) {
+    Ref<PerfectPanel> banner = hub.perfectPanel->GetComponent<PerfectPanel>();
+    boy.perfectText->gameObject().AddComponent<ShowEvent>().onShow.push_back([banner] {
+        if (banner)
+            banner->FadeIn();
+    });
 }
 
 Boy& BuildBoy(Scene& scene) {
@@ -71,8 +91,8 @@ Boy& BuildBoy(Scene& scene) {
     boy.bulletTemplate = BulletTemplate();
     boy.bangParticleSystem = &Child(object, "BoyBang").AddComponent<ParticleSystem>();
     boy.perfectParticleSystem = &Child(object, "perfectParticles").AddComponent<ParticleSystem>();
-    boy.pointsGotText = &BoyLabel(object, "pointsGotText", "");
-    boy.perfectText = &BoyLabel(object, "perfectText", "PERFECT!");
+    boy.pointsGotText = &BoyLabel(object, "pointsGotText", "", 70, pointsColor);
+    boy.perfectText = &BoyLabel(object, "perfectText", "PERFECT!", 90, perfectColor);
     return boy;
 }
 
@@ -116,6 +136,7 @@ void BuildCameras(Scene& scene, GameManager& hub, Boy& boy) {
     gameCamera.tag = "MainCamera";
     hub.gameCameraHolder = &holder;
     hub.gameCamera = &gameCamera.AddComponent<Camera>();
+    gameCamera.AddComponent<FixMobileDepth>();
 
     // A child of the Boy, so its spin circles the Boy wherever the level ended.
     GameObject& boyHolder = Child(boy.gameObject(), "boyCameraHolder");
@@ -153,4 +174,5 @@ void BuildMainScene(Scene& scene) {
     BuildLight(scene, hub);
     scene.Instantiate(FloorTrapTemplate(), Math::Zero, Math::Identity);
     BuildScreens(scene, hub, levelManager);
+    WirePerfectBanner(boy, hub);
 }

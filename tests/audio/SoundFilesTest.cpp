@@ -5,13 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <set>
 
 #include "platform/audio/AudioClips.h"
 #include "scene/SoundTable.h"
 #include "support/EngineFixture.h"
+#include "support/FolderFiles.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -25,18 +23,6 @@ const std::vector<std::string> soundNames = {"tick",    "pop",     "hit",   "spe
                                              "falling", "victory", "gotcha"};
 const fs::path shippedSounds = fs::path(TUMBLETOT_RESOURCES_DIR) / "sounds";
 
-std::vector<char> Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::set<std::string> FileNames(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 class SoundFilesTest : public EngineFixture {};
 
 TEST_F(SoundFilesTest, TheCommittedFilesAreWhatTheToolWritesToday) {
@@ -49,9 +35,9 @@ TEST_F(SoundFilesTest, TheCommittedFilesAreWhatTheToolWritesToday) {
                                                                   "resources/sounds";
     for (const std::string& name : soundNames) {
         SCOPED_TRACE(name);
-        const std::vector<char> generated = Bytes(out.path() / (name + ".wav"));
+        const std::vector<char> generated = FileBytes(out.path() / (name + ".wav"));
         ASSERT_FALSE(generated.empty());
-        EXPECT_TRUE(generated == Bytes(shippedSounds / (name + ".wav")))
+        EXPECT_TRUE(generated == FileBytes(shippedSounds / (name + ".wav")))
             << "the recipe changed: run tumbletot_soundgen resources/sounds and commit the files";
     }
 }

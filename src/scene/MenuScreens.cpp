@@ -1,0 +1,168 @@
+// The screens between runs: the intro with the title, the start control and the toggles; the
+// game-over screen; the level-complete screen; the start-up splash.
+#include "character/Boy.h"
+#include "flow/GameManager.h"
+#include "platform/ui/Button.h"
+#include "scene/ScreenBuilders.h"
+#include "scene/ScreenParts.h"
+#include "screens/GameOverCanvas.h"
+#include "screens/IntroHandler.h"
+#include "screens/LevelCompleteCanvas.h"
+#include "screens/SplashCanvas.h"
+
+using namespace ScreenParts;
+
+namespace {
+
+constexpr Vector2 bigButton{640, 170};
+constexpr Vector2 smallButton{480, 120};
+constexpr Vector2 roundButton{130, 130};
+constexpr Color titleShade{0.10f, 0.22f, 0.55f, 0.35f};
+
+// A round button showing one of two pictures, for a setting that is on or off.
+GameObject& ToggleButton(GameObject& intro, const char* name, float x, const char* sprite,
+                         std::function<void()> onClick, Ref<GameObject>& onImage,
+                         Ref<GameObject>& offImage) {
+    GameObject& button = Control(intro, name, {}, std::move(onClick));
+    SetPlace(button, {{0.5f, 0.09f}, {x, 0}, roundButton});
+    Image& face = *button.GetComponent<Image>();
+    face.sprite = "circle";
+    face.color = Palette::chip;
+    std::string base = name;
+    onImage = &Picture(button, base + "OnImage", {{0.5f, 0.5f}, {0, 0}, {86, 86}},
+                       std::string(sprite) + "_on")
+                   .gameObject();
+    offImage = &Picture(button, base + "OffImage", {{0.5f, 0.5f}, {0, 0}, {86, 86}},
+                        std::string(sprite) + "_off")
+                    .gameObject();
+    return button;
+}
+
+GameObject& GalleryButton(GameObject& intro, const char* name, const char* caption, float x,
+                          GameManager& hub, Action action) {
+    GameObject& button = HubControl(intro, name, {}, hub, action);
+    CaptionedButton(button, {{0.5f, 0.19f}, {x, 0}, {300, 110}}, Palette::sky,
+                    std::string(name) + "Text", caption, 48);
+    return button;
+}
+
+void BuildTitle(GameObject& intro, IntroHandler& handler) {
+    Label(intro, "titleShadowText", "TUMBLE", {{0.5f, 0.80f}, {8, -10}, {1000, 210}}, 210,
+          titleShade);
+    Text& title = Label(intro, "titleText", "TUMBLE", {{0.5f, 0.80f}, {0, 0}, {1000, 210}}, 210);
+    Text& threeD =
+        Label(intro, "threeDText", "TOT", {{0.5f, 0.70f}, {0, 0}, {1000, 230}}, 230, Palette::gold);
+    handler.titleText = &Rect(title.gameObject());
+    handler.threeDText = &Rect(threeD.gameObject());
+    Label(intro, "taglineText", "HOLD TO STACK, LET GO TO PASS",
+          {{0.5f, 0.635f}, {0, 0}, {1000, 60}}, 44, {1, 1, 1, 0.85f});
+}
+
+}  // namespace
+
+void BuildIntro(GameObject& canvas, GameManager& hub) {
+    GameObject& intro = Panel(canvas, "introCanvas");
+    hub.introCanvas = &intro;
+    IntroHandler& handler = intro.AddComponent<IntroHandler>();
+    BuildTitle(intro, handler);
+
+    GameObject& start = HubControl(intro, "tapToStartButton", {}, hub, &GameManager::StartGame);
+    CaptionedButton(start, {{0.5f, 0.30f}, {0, 0}, bigButton}, Palette::go, "tapToStartText",
+                    "TAP TO START", 70);
+    AddShine(start);
+    handler.tapToStartButton = start.GetComponent<Button>();
+
+    GalleryButton(intro, "skinGalleryButton", "SKINS", -170, hub, &GameManager::GoToSkinGallery);
+    GalleryButton(intro, "obstacleSkinGalleryButton", "BLOCKS", 170, hub,
+                  &GameManager::GoToObstacleSkinGallery);
+
+    Ref<IntroHandler> self = handler;
+    auto toggleMusic = [self] {
+        if (self)
+            self->ToggleMusic();
+    };
+    auto toggleHaptics = [self] {
+        if (self)
+            self->ToggleHaptics();
+    };
+    handler.musicButton = &Rect(ToggleButton(intro, "musicButton", -100, "sound", toggleMusic,
+                                             handler.musicActiveImage, handler.musicPassiveImage));
+    handler.hapticsButton =
+        &Rect(ToggleButton(intro, "hapticsButton", 100, "vibration", toggleHaptics,
+                           handler.hapticsActiveImage, handler.hapticsPassiveImage));
+    if (hub.boy)
+        handler.introBoy = &hub.boy->transform();
+}
+
+void BuildGameOver(GameObject& canvas, GameManager& hub) {
+    GameObject& gameOver = Panel(canvas, "gameOverCanvas");
+    hub.gameOverCanvas = &gameOver;
+    Backdrop(gameOver);
+    GameOverCanvas& screen = gameOver.AddComponent<GameOverCanvas>();
+    screen.gameText = &Label(gameOver, "gameText", "GAME", {{0.5f, 0.70f}, {0, 0}, {1000, 220}},
+                             220, Palette::danger);
+    screen.overText =
+        &Label(gameOver, "overText", "OVER", {{0.5f, 0.59f}, {0, 0}, {1000, 220}}, 220);
+
+    GameObject& revive = HubControl(gameOver, "reviveButton", {}, hub, &GameManager::Revive);
+    CaptionedButton(revive, {{0.5f, 0.36f}, {0, 0}, bigButton}, Palette::reward, "reviveText",
+                    "REVIVE", 76);
+    Picture(revive, "reviveAdBadge", {{1, 1}, {-20, -10}, {70, 50}}, "ad_badge");
+    AddShine(revive);
+    screen.reviveButton = &revive;
+
+    GameObject& noThanks = HubControl(gameOver, "noThanksButton", {}, hub, &GameManager::Restart);
+    screen.noThanksText = &CaptionedButton(noThanks, {{0.5f, 0.22f}, {0, 0}, smallButton},
+                                           Palette::quiet, "noThanksText", "RESTART", 56);
+    screen.noThanksButton = noThanks.GetComponent<Button>();
+}
+
+void BuildLevelComplete(GameObject& canvas, GameManager& hub) {
+    GameObject& complete = Panel(canvas, "levelCompleteCanvas");
+    hub.levelCompleteCanvas = &complete;
+    Backdrop(complete, {0.05f, 0.06f, 0.14f, 0.35f});
+    LevelCompleteCanvas& screen = complete.AddComponent<LevelCompleteCanvas>();
+    screen.levelText =
+        &Label(complete, "levelText", "LEVEL", {{0.5f, 0.80f}, {0, 0}, {1000, 190}}, 190);
+    screen.completeText = &Label(complete, "completeText", "COMPLETE",
+                                 {{0.5f, 0.715f}, {0, 0}, {1000, 170}}, 170, Palette::gold);
+
+    Picture(complete, "levelScoreBack", {{0.5f, 0.54f}, {0, 0}, {760, 330}}, "panel",
+            Palette::chip);
+    Label(complete, "levelScoreCaption", "POINTS", {{0.5f, 0.605f}, {0, 0}, {600, 60}}, 50,
+          {1, 1, 1, 0.8f});
+    hub.levelScoreText =
+        &Label(complete, "levelScoreText", "0", {{0.5f, 0.55f}, {0, 0}, {700, 170}}, 170);
+    hub.multiplierText = &Label(complete, "multiplierText", "X1",
+                                {{0.5f, 0.49f}, {0, 0}, {400, 90}}, 84, Palette::gold);
+    Label(complete, "bestScoreCaption", "BEST", {{0.5f, 0.42f}, {-20, 0}, {300, 70}}, 56,
+          {1, 1, 1, 0.8f})
+        .alignment = TextAlignment::Right;
+    hub.bestScoreText = &Label(complete, "bestScoreText", "0", {{0.5f, 0.42f}, {170, 0}, {300, 70}},
+                               60, Palette::gold);
+    hub.bestScoreText->alignment = TextAlignment::Left;
+
+    GameObject& get3x = HubControl(complete, "get3xButton", {}, hub, &GameManager::Get3xScore);
+    // The caption fades in when the screen comes up.
+    screen.timesPointsText = &CaptionedButton(get3x, {{0.5f, 0.29f}, {0, 0}, bigButton},
+                                              Palette::reward, "timesPointsText", "3X POINTS", 72);
+    screen.timesPointsText->SetAlpha(0);
+    Picture(get3x, "get3xAdBadge", {{1, 1}, {-20, -10}, {70, 50}}, "ad_badge");
+    AddShine(get3x);
+    screen.get3xButton = &get3x;
+
+    GameObject& next = HubControl(complete, "continueButton", {}, hub, &GameManager::DoNextLevel);
+    CaptionedButton(next, {{0.5f, 0.16f}, {0, 0}, smallButton}, Palette::go, "continueText",
+                    "CONTINUE", 60);
+}
+
+void BuildSplash(GameObject& canvas) {
+    // Up from the start: the splash shows itself and goes away on its own.
+    GameObject& splash = Cover(canvas, "splashCanvas");
+    Image& back = splash.AddComponent<Image>();
+    back.color = Palette::sky;
+    Label(splash, "splashTitleText", "TUMBLETOT", {{0.5f, 0.55f}, {0, 0}, {1000, 180}}, 170);
+    Picture(splash, "splashBoy", {{0.5f, 0.40f}, {0, 0}, {180, 180}}, "button",
+            {0.40f, 0.52f, 1, 1});
+    splash.AddComponent<SplashCanvas>();
+}

@@ -1,0 +1,11 @@
+#include "screens/Activatable.h"
+
+#include "platform/GameObject.h"
+
+void Activatable::Activate() {
+    gameObject().SetActive(true);
+}
+
+void Activatable::Deactivate() {
+    gameObject().SetActive(false);
+}
