@@ -1,5 +1,6 @@
 // The pieces the Boy passes through: checkpoints, speed portals and the level ending. Their
 // triggers reach from the floor to above the tallest tower.
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -19,9 +20,17 @@ using namespace TemplateParts;
 
 namespace {
 
-constexpr Color checkPointColor{0.35f, 0.85f, 0.45f, 0.6f};
-constexpr Color portalColor{0.30f, 0.75f, 1.00f, 0.35f};
-constexpr Color endFloorColor{0.85f, 0.85f, 0.90f, 1};
+constexpr Color checkPointColor{0.35f, 0.85f, 0.45f, 1};
+constexpr Color poleColor{0.96f, 0.97f, 1.00f, 1};
+constexpr Color portalColor{0.30f, 0.80f, 1.00f, 0.3f};
+constexpr Color portalFrameColor{0.20f, 0.85f, 1.00f, 1};
+constexpr Color endFloorColor{0.96f, 0.96f, 1.00f, 1};
+constexpr Color labelColor{1, 1, 1, 1};
+
+// Flags stand at the track's sides; the portal's frame is as tall as a good tower.
+constexpr float poleHeight = 2.6f;
+constexpr float portalHeight = 6;
+constexpr float frameWidth = 0.25f;
 
 constexpr float gateTop = 13;
 constexpr float halfTrack = 1.5f;
@@ -51,6 +60,10 @@ void AddMultiplierBlock(GameObject& ender, int multiplier) {
     object.tag = Tags::LevelEndObstacle;
     Look(object, block, BlockColor(multiplier));
     Trigger(object, block);
+    // The multiplier reads on the block's face, a little in front of it.
+    float labelHeight = multiplier == blockCount ? blockCount * stepRise + 1.5f : top / 2;
+    WorldLabel(object, "multiplierLabel" + std::to_string(multiplier),
+               {0, labelHeight, front - 0.3f}, "X" + std::to_string(multiplier), 150, labelColor);
     object.AddComponent<LevelEndObstacle>().pointsMultiplier = multiplier;
 }
 
@@ -64,6 +77,37 @@ CanvasGroup& FlashCanvas(const Scene& scene) {
     return *group;
 }
 
+// A white pole with a green flag on each side of the track.
+void AddFlags(GameObject& checkPoint, float floorY) {
+    for (float side : {-1.0f, 1.0f}) {
+        float x = side * (halfTrack + 0.1f);
+        GameObject& pole = Child(checkPoint, "CheckPointPole", SceneLayers::pieces);
+        Look(pole, {{x - 0.06f, floorY, -0.06f}, {x + 0.06f, floorY + poleHeight, 0.06f}},
+             poleColor);
+        float flagIn = x - side * 0.06f;
+        float flagOut = flagIn - side * 0.7f;
+        Look(Child(pole, "CheckPointFlag", SceneLayers::pieces),
+             {{std::min(flagIn, flagOut), floorY + poleHeight - 0.5f, -0.03f},
+              {std::max(flagIn, flagOut), floorY + poleHeight, 0.03f}},
+             checkPointColor);
+    }
+}
+
+// Two posts and a lintel around a see-through pane.
+void AddPortalFrame(GameObject& portal) {
+    for (float side : {-1.0f, 1.0f}) {
+        float x = side * (halfTrack + frameWidth / 2);
+        Look(Child(portal, "SpeedPortalPost", SceneLayers::pieces),
+             {{x - frameWidth / 2, 0, -0.15f}, {x + frameWidth / 2, portalHeight, 0.15f}},
+             portalFrameColor);
+    }
+    Look(Child(portal, "SpeedPortalLintel", SceneLayers::pieces),
+         {{-halfTrack - frameWidth, portalHeight, -0.15f},
+          {halfTrack + frameWidth, portalHeight + frameWidth, 0.15f}},
+         portalFrameColor);
+    WorldLabel(portal, "SpeedPortalMark", {0, portalHeight + 0.9f, -0.2f}, ">>", 110, labelColor);
+}
+
 }  // namespace
 
 Template CheckPointTemplate() {
@@ -73,6 +117,7 @@ Template CheckPointTemplate() {
                 Look(checkPoint,
                      {{-halfTrack, floorBelow, -0.15f}, {halfTrack, floorBelow + 0.02f, 0.15f}},
                      checkPointColor);
+                AddFlags(checkPoint, floorBelow);
                 Trigger(checkPoint,
                         {{-halfTrack, floorBelow, -0.5f}, {halfTrack, floorBelow + gateTop, 0.5f}});
                 checkPoint.AddComponent<CheckPoint>();
@@ -80,14 +125,16 @@ Template CheckPointTemplate() {
 }
 
 Template SpeedPortalTemplate() {
-    return {"SpeedPortal", [](GameObject& portal) {
-                constexpr Box gate{{-halfTrack, 0, -0.5f}, {halfTrack, gateTop, 0.5f}};
-                portal.tag = Tags::SpeedPortal;
-                portal.layer = SceneLayers::speedPortal;
-                Look(portal, {{-halfTrack, 0, -0.05f}, {halfTrack, gateTop, 0.05f}}, portalColor);
-                Trigger(portal, gate);
-                portal.AddComponent<SpeedPortal>().flashCanvas = &FlashCanvas(portal.scene());
-            }};
+    return {
+        "SpeedPortal", [](GameObject& portal) {
+            constexpr Box gate{{-halfTrack, 0, -0.5f}, {halfTrack, gateTop, 0.5f}};
+            portal.tag = Tags::SpeedPortal;
+            portal.layer = SceneLayers::speedPortal;
+            Look(portal, {{-halfTrack, 0, -0.05f}, {halfTrack, portalHeight, 0.05f}}, portalColor);
+            AddPortalFrame(portal);
+            Trigger(portal, gate);
+            portal.AddComponent<SpeedPortal>().flashCanvas = &FlashCanvas(portal.scene());
+        }};
 }
 
 Template LevelEnderTemplate() {

@@ -14,10 +14,14 @@ using namespace TemplateParts;
 
 namespace {
 
-constexpr Color prismColor{0.62f, 0.25f, 0.85f, 1};
-constexpr Color villainColor{0.20f, 0.20f, 0.24f, 1};
+constexpr Color prismColor{0.86f, 0.24f, 0.70f, 1};
+constexpr Color prismTipColor{1.00f, 0.45f, 0.85f, 1};
+constexpr Color villainColor{0.20f, 0.20f, 0.26f, 1};
+constexpr Color villainEyeColor{1.00f, 0.25f, 0.20f, 1};
 constexpr Color signColor{0.98f, 0.93f, 0.45f, 1};
+constexpr Color signInkColor{0.16f, 0.18f, 0.30f, 1};
 constexpr Color warningColor{0.95f, 0.15f, 0.10f, 1};
+constexpr Color warningMarkColor{1, 1, 1, 1};
 
 constexpr Box unitBlock{{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}};
 // The detector catches the Boy at any height the tower reaches.
@@ -31,6 +35,10 @@ VillainMesh& BuildVillainBody(GameObject& body) {
     rb.SetConstraints(RigidbodyConstraints::FreezeRotation);
     Trigger(body, unitBlock);
     Look(body, unitBlock, villainColor);
+    // Angry eyes on the face it charges with (towards the Boy, -z).
+    for (float x : {-0.22f, 0.22f})
+        Look(Child(body, "VillainEye", SceneLayers::pieces, {x, 0.68f, -0.5f}),
+             {{-0.12f, -0.07f, -0.03f}, {0.12f, 0.07f, 0.03f}}, villainEyeColor);
     Burst(body);
     return body.AddComponent<VillainMesh>();
 }
@@ -38,6 +46,11 @@ VillainMesh& BuildVillainBody(GameObject& body) {
 // Hidden until the villain attacks.
 Transform& BuildWarningSign(GameObject& sign) {
     Look(sign, {{-0.1f, 0, -0.4f}, {0.1f, 0.8f, 0.4f}}, warningColor);
+    // An exclamation mark on both faces.
+    GameObject& mark = Child(sign, "WarningMark", SceneLayers::pieces);
+    Look(mark, {{-0.12f, 0.3f, -0.06f}, {0.12f, 0.68f, 0.06f}}, warningMarkColor);
+    Look(Child(mark, "WarningDot", SceneLayers::pieces),
+         {{-0.12f, 0.1f, -0.06f}, {0.12f, 0.22f, 0.06f}}, warningMarkColor);
     sign.SetActive(false);
     return sign.transform();
 }
@@ -50,6 +63,10 @@ Template PrismEnemyTemplate() {
                 prism.tag = Tags::PrismEnemy;
                 prism.layer = SceneLayers::enemy;
                 Look(prism, shape, prismColor);
+                // A diamond turned a quarter on top makes the spiky silhouette.
+                GameObject& tip = Child(prism, "PrismTip", SceneLayers::pieces, {0, 0.7f, 0});
+                tip.transform().SetLocalRotation(Math::Euler(0, 45, 0));
+                Look(tip, {{-0.32f, -0.2f, -0.32f}, {0.32f, 0.2f, 0.32f}}, prismTipColor);
                 Trigger(prism, shape);
             }};
 }
@@ -77,6 +94,7 @@ Template PercentageSignTemplate() {
     return {"PercentageSign", [](GameObject& sign) {
                 sign.layer = SceneLayers::pieces;
                 Look(sign, {{-0.5f, 0, -0.15f}, {0.5f, 1, 0.15f}}, signColor);
+                WorldLabel(sign, "PercentageMark", {0, 0.5f, -0.2f}, "%", 80, signInkColor);
                 Trigger(sign, unitBlock);
                 Burst(sign);
                 sign.AddComponent<Shootable>();

@@ -40,6 +40,15 @@ BoxCollider& Trigger(GameObject& object, Box box) {
     return collider;
 }
 
+Text& WorldLabel(GameObject& parent, std::string name, Vector3 localPosition, std::string text,
+                 float fontSize, Color color) {
+    Text& label = Child(parent, std::move(name), 0, localPosition).AddComponent<Text>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.color = color;
+    return label;
+}
+
 void Burst(GameObject& object) {
     Child(object, "BoyBang", 0).AddComponent<ParticleSystem>();
 }

@@ -9,6 +9,7 @@
 #include "platform/Math.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text.h"
 
 namespace TemplateParts {
 
@@ -22,6 +23,9 @@ GameObject& Child(GameObject& parent, std::string name, int layer,
 MeshRenderer& Look(GameObject& object, Box box, Color color);
 BoxCollider& Solid(GameObject& object, Box box);
 BoxCollider& Trigger(GameObject& object, Box box);
+// A label in the world, facing the camera; fontSize/100 world units high.
+Text& WorldLabel(GameObject& parent, std::string name, Vector3 localPosition, std::string text,
+                 float fontSize, Color color);
 // The burst a piece plays where it disappears: a child "BoyBang" with a particle system.
 void Burst(GameObject& object);
 

@@ -8,8 +8,13 @@ using namespace TemplateParts;
 
 namespace {
 
-constexpr Color floorColor{0.36f, 0.40f, 0.52f, 1};
-constexpr Color ceilingColor{0.45f, 0.36f, 0.52f, 1};
+// A pale top over deeper sides, so the track's edge reads against the sky.
+constexpr Color floorTopColor{0.93f, 0.94f, 0.99f, 1};
+constexpr Color floorSideColor{0.55f, 0.60f, 0.80f, 1};
+constexpr float floorTopDepth = 0.12f;
+constexpr Color ceilingColor{0.64f, 0.46f, 0.88f, 1};
+constexpr Color ceilingEdgeColor{0.44f, 0.28f, 0.70f, 1};
+constexpr float ceilingEdgeDepth = 0.15f;
 
 // Tiles under 50 long keep ray casts exact; together they lie under any level's track.
 constexpr float trapTileLength = 40;
@@ -45,7 +50,9 @@ Template FloorTemplate() {
     return {"Floor", [](GameObject& floor) {
                 constexpr Box piece{{-0.5f, -1, -0.5f}, {0.5f, 0, 0.5f}};
                 floor.layer = SceneLayers::floor;
-                Look(floor, piece, floorColor);
+                Look(floor, {piece.min, {0.5f, -floorTopDepth, 0.5f}}, floorSideColor);
+                Look(Child(floor, "FloorTop", SceneLayers::floor),
+                     {{-0.5f, -floorTopDepth, -0.5f}, piece.max}, floorTopColor);
                 Solid(floor, piece).upwardContacts = true;
             }};
 }
@@ -54,7 +61,10 @@ Template CeilingTemplate() {
     return {"Ceiling", [](GameObject& ceiling) {
                 constexpr Box piece{{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}};
                 ceiling.layer = SceneLayers::floor;
-                Look(ceiling, piece, ceilingColor);
+                Look(ceiling, {{-0.5f, ceilingEdgeDepth, -0.5f}, piece.max}, ceilingColor);
+                // A darker underside marks how low the ceiling hangs.
+                Look(Child(ceiling, "CeilingEdge", SceneLayers::floor),
+                     {piece.min, {0.5f, ceilingEdgeDepth, 0.5f}}, ceilingEdgeColor);
                 Solid(ceiling, {{-0.5f, ceilingClearance, -0.5f}, piece.max});
                 Trigger(Child(ceiling, "CeilingFront", SceneLayers::obstacle), ceilingFront);
             }};
