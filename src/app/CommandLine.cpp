@@ -36,6 +36,8 @@ void AddRunOptions(CLI::App& app, Options& o) {
     app.add_option("--screenshot", o.screenshotPath, "windowed: write a PNG of the frame shown");
     app.add_option("--screenshot-at", o.screenshotAt, "windowed: when to take the screenshot (s)")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--frame-stats", o.frameStatsPath,
+                   "windowed: write frame times, draw calls and time to first frame as JSON");
     app.add_flag("--trace", o.trace,
                  "print 'sound NAME' for each sound played and 'haptic Rigid|Success|Failure' "
                  "for each haptic the game requests, also while haptics are switched off");

@@ -22,6 +22,7 @@ struct Options {
     double frameRate = 60;
     std::filesystem::path screenshotPath;
     std::optional<double> screenshotAt;
+    std::filesystem::path frameStatsPath;
     bool trace = false;
 
     // `tumbletot prefs ...`: the words after "prefs"

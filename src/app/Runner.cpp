@@ -22,8 +22,21 @@ Runner::Runner(const Options& options, engine::Engine& engine,
     if (options_.autoplay)
         autoPlayer_ = std::make_unique<AutoPlayer>(engine_.scene(), options_.seed.value_or(1));
     engine::TraceSink::SetEnabled(options_.trace);
-    if (window_)
+    if (window_) {
         engine_.render = [this] { PresentFrame(); };
+        ListenToWindow();
+        if (!options_.frameStatsPath.empty())
+            frameStats_.emplace();
+    }
+}
+
+// Escape is the pause control's key; the window's focus is the app's.
+void Runner::ListenToWindow() {
+    window_->SetHandlers({[this] {
+                              if (Button* pause = FindControl(engine_.scene(), "pauseButton"))
+                                  pause->Click();
+                          },
+                          [this](bool focused) { engine_.scene().SendAppFocus(focused); }});
 }
 
 Runner::~Runner() {
@@ -35,10 +48,12 @@ int Runner::Run() {
     while (!quit_) {
         if (options_.seconds && realTime_ + 1e-9 >= *options_.seconds)
             break;
+        if (frameStats_)
+            frameStats_->BeginFrame();
         ApplyDueScriptEvents();
         if (quit_)
             break;
-        if (window_ && !window_->PollEvents())
+        if (window_ && !window_->PollEvents(engine_.scene()))
             break;
         if (autoPlayer_)
             autoPlayer_->BeforeFrame(realTime_);
@@ -46,11 +61,20 @@ int Runner::Run() {
         engine_.RunFrame(frameSeconds);
         realTime_ += frameSeconds;
     }
+    WriteFrameStats();
     return 0;
 }
 
+void Runner::WriteFrameStats() const {
+    std::string error;
+    if (frameStats_ && !frameStats_->Write(options_.frameStatsPath, error))
+        std::cerr << "tumbletot: " << error << std::endl;
+}
+
 void Runner::PresentFrame() {
-    window_->Draw();
+    int drawCalls = window_->Draw(engine_);
+    if (frameStats_)
+        frameStats_->EndSubmission(drawCalls);
     if (ScreenshotDue()) {
         screenshotTaken_ = true;
         std::string error;
@@ -58,6 +82,8 @@ void Runner::PresentFrame() {
             std::cerr << "tumbletot: " << error << std::endl;
     }
     window_->Show();
+    if (frameStats_)
+        frameStats_->Presented();
 }
 
 // Without --screenshot-at the shot is of the last frame of a --seconds run, else the first.

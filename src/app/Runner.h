@@ -3,9 +3,11 @@
 // (windowed), input-script events as they fall due, the dump line, and the end of the run.
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "app/FrameStats.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/ScriptPlayer.h"
@@ -30,6 +32,8 @@ private:
     void ApplyDueScriptEvents();
     void Apply(const InputScript::Event& event);
     void Click(const std::string& controlName);
+    void ListenToWindow();
+    void WriteFrameStats() const;
     double NextFrameSeconds();
     void PresentFrame();
     bool ScreenshotDue() const;
@@ -43,4 +47,5 @@ private:
     std::chrono::steady_clock::time_point lastFrame_;
     bool quit_ = false;
     bool screenshotTaken_ = false;
+    std::optional<FrameStats> frameStats_;  // with --frame-stats
 };

@@ -47,7 +47,8 @@ int Play(const Options& options) {
     std::unique_ptr<device::OpenAlAudioBackend> audio;
     if (!options.headless) {
         std::string error;
-        window = device::SdlWindow::Open(720 / 2, 1280 / 2, error);
+        window = device::SdlWindow::Open(device::SdlWindow::defaultWidth,
+                                         device::SdlWindow::defaultHeight, error);
         if (!window)
             return Fail(error, 1);
         audio = OpenAudio();

@@ -1,25 +1,47 @@
 #pragma once
-// The desktop window: SDL2 with an OpenGL 3.3 core context.
-// Implements: opening the window, pointer input from the mouse or touch, clear and present.
-// PNG screenshots of the frame shown. Not yet: drawing the scene (the renderer comes with the
-// windowed game).
+// The desktop window: SDL2 with an OpenGL 3.3 core context, portrait, resizable, high-DPI aware.
+// Implements: the mouse, touch and the space bar as the finger (with taps on the canvas's
+// buttons), Escape and focus changes handed to the app, F11 for fullscreen, drawing through
+// GlRenderer, PNG screenshots, pacing frames to the display's rate.
+// Not: audio (its own device), game controllers.
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "device/PointerRouter.h"
+
+class Scene;
+namespace engine {
+class Engine;
+}
+
 namespace device {
+
+class GlRenderer;
+
+struct WindowHandlers {
+    std::function<void()> pauseKey;          // Escape
+    std::function<void(bool)> focusChanged;  // true: focus regained
+};
 
 class SdlWindow {
 public:
+    static constexpr int defaultWidth = 540;
+    static constexpr int defaultHeight = 960;
+
     // nullptr when no window can be opened (no display); `error` then says why, in one line.
     static std::unique_ptr<SdlWindow> Open(int width, int height, std::string& error);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Feeds pointer events to the engine's input; false once the window was closed.
-    bool PollEvents();
-    void Draw();
+    void SetHandlers(WindowHandlers handlers) { handlers_ = std::move(handlers); }
+    // Feeds this frame's input to the engine; false once the window was closed.
+    bool PollEvents(const Scene& scene);
+    // Draws the frame; returns the draw calls it took.
+    int Draw(engine::Engine& engine);
     // Writes the frame drawn and not yet shown as a PNG.
     bool SaveFrame(const std::filesystem::path& file, std::string& error);
     void Show();
@@ -27,9 +49,18 @@ public:
 private:
     SdlWindow() = default;
     struct Handles;
+    void Handle(const void* sdlEvent, const Scene& scene, bool& open);
+    void PointerAt(const Scene& scene, float x, float y, bool down);
+    void ToggleFullscreen();
+    void PaceFrame();
+
     std::unique_ptr<Handles> handles_;
-    int width_ = 0;
-    int height_ = 0;
+    std::unique_ptr<GlRenderer> renderer_;
+    WindowHandlers handlers_;
+    PointerRouter pointer_;
+    long long finger_ = -1;  // the touch that acts as the finger, while one does
+    double frameInterval_ = 1.0 / 60;
+    std::chrono::steady_clock::time_point lastShown_;
 };
 
 }  // namespace device

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioListenerState.h"
 #include "engine/dispatch/DispatchQueue.h"
+#include "engine/effects/ParticleBursts.h"
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/input/InputState.h"
 #include "engine/shake/CameraShakeRecorder.h"
@@ -33,6 +34,7 @@ Engine::Engine() {
     RecordingHaptics::Reset();
     TraceSink::SetEnabled(false);
     CameraShakeRecorder::Clear();
+    ParticleBursts::Clear();
     ApplicationState::Reset();
     TweenManager::Install(&tweens_);
 }
@@ -62,8 +64,10 @@ void Engine::RunFrame(double realSeconds) {
     tweens_.Update(t.deltaTime, t.unscaledDeltaTime);
     DispatchQueue::Drain();
     scene_.RunAfterFrameHooks();
-    if (render)
+    if (render) {
+        interpolation_.SetFraction(StepFraction());
         render();
+    }
     visibility_.Update(scene_);
     scene_.FreeDestroyed();
 }
@@ -91,12 +95,22 @@ void Engine::RunPhysicsSteps() {
     }
 }
 
+// How far the loop is into the next physics step; a stopped clock draws the last step as is.
+float Engine::StepFraction() const {
+    float step = TimeState::Current().fixedDeltaTime;
+    return step > 0 ? static_cast<float>(std::clamp(physicsBacklog_ / step, 0.0, 1.0)) : 1.0f;
+}
+
 void Engine::RunOnePhysicsStep() {
     TimeState& t = TimeState::Current();
     t.inPhysicsStep = true;
     scene_.RunPendingStarts();
     scene_.RunPhysicsStepHooks();
+    if (render)
+        interpolation_.BeforeStep(physics_);
     physics_.Step(t.fixedDeltaTime);
+    if (render)
+        interpolation_.AfterStep(physics_);
     t.inPhysicsStep = false;
 }
 

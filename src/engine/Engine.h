@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderInterpolation.h"
 #include "engine/render/Visibility.h"
 #include "engine/tween/TweenManager.h"
 #include "platform/Scene.h"
@@ -28,6 +29,9 @@ public:
 
     // Windowed runs draw here; visibility is worked out right after.
     std::function<void()> render;
+    // Where moving bodies are drawn between physics steps; kept only while `render` is set.
+    const RenderInterpolation& interpolation() const { return interpolation_; }
+    const Visibility& visibility() const { return visibility_; }
 
     // A long frame (a stall, a debugger) is cut to this much real time so the loop cannot spiral.
     static constexpr double maxFrameSeconds = 0.25;
@@ -36,11 +40,13 @@ private:
     void AdvanceTime(double realSeconds);
     void RunPhysicsSteps();
     void RunOnePhysicsStep();
+    float StepFraction() const;
 
     TweenManager tweens_;
     PhysicsSystem physics_;
     Scene scene_;
     Visibility visibility_;
+    RenderInterpolation interpolation_;
     double physicsBacklog_ = 0;  // scaled seconds not yet stepped
 };
 

@@ -152,7 +152,10 @@ void BuildCameras(Scene& scene, GameManager& hub, Boy& boy) {
     GameObject& gameCamera = Child(holder, "gameCamera");
     gameCamera.tag = "MainCamera";
     hub.gameCameraHolder = &holder;
-    hub.gameCamera = &gameCamera.AddComponent<Camera>();
+    Camera& camera = gameCamera.AddComponent<Camera>();
+    // The holder follows the Boy, so the view keeps pace with the Boy's smoothed motion.
+    camera.smoothingTarget = &boy.transform();
+    hub.gameCamera = &camera;
     gameCamera.AddComponent<FixMobileDepth>();
 
     // A child of the Boy, so its spin circles the Boy wherever the level ended.

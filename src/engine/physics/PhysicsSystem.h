@@ -51,6 +51,11 @@ public:
     BodyId BodyOf(const Collider& collider) const;
     BodyId BodyOf(const Rigidbody& rigidbody) const;
     Rigidbody* AttachedRigidbody(const Collider& collider) const;
+    // Every registered rigid body (active and enabled), for the renderer's smoothing.
+    template <class F>
+    void ForEachRigidbody(F&& visit) const {
+        for (const RigidbodyLink& link : rigidbodies_) visit(*link.rigidbody);
+    }
 
 private:
     enum class Role { None, Static, Follower, Shape };

@@ -2,6 +2,8 @@
 // A view into the scene along its transform's forward (+z local). Only the view volume matters
 // headless: renderers outside every enabled camera's volume are told they left the view.
 #include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/Transform.h"
 
 // Extra textures a camera renders besides its picture; flags, combined with |.
 namespace DepthTextureMode {
@@ -18,6 +20,9 @@ public:
     float farClipPlane = 1000;
     float aspect = 9.0f / 16.0f;  // width / height: a portrait phone until a window says otherwise
     unsigned depthTextureMode = DepthTextureMode::None;
+    // A camera that follows a moving body is drawn with that body's smoothing between physics
+    // steps along the ground (not its height), so the body stays steady on screen.
+    Ref<Transform> smoothingTarget;
 
     // The first active and enabled camera on an object tagged "MainCamera", or nullptr.
     static Camera* main();

@@ -14,6 +14,8 @@ public:
     // Line height in canvas units.
     float fontSize = 60;
     TextAlignment alignment = TextAlignment::Center;
+    // DejaVu Sans Bold; false draws the regular face.
+    bool bold = true;
 
     float alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }

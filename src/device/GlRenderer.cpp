@@ -1,0 +1,54 @@
+#include "device/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+
+#include "device/gl/BoxPass.h"
+#include "device/gl/FontAtlas.h"
+#include "device/gl/SkyPass.h"
+#include "device/gl/SpriteCache.h"
+#include "device/gl/UiPass.h"
+#include "engine/Engine.h"
+#include "engine/render/CanvasLayout.h"
+#include "engine/resources/ResourceLocator.h"
+
+namespace device {
+namespace {
+constexpr float barShade = 0.06f;  // around the picture when the window's shape differs
+}  // namespace
+
+GlRenderer::GlRenderer(std::unique_ptr<FontAtlas> font)
+    : font_(std::move(font)),
+      sprites_(std::make_unique<SpriteCache>(engine::ResourceLocator::Root() / "sprites")),
+      sky_(std::make_unique<SkyPass>()),
+      boxes_(std::make_unique<BoxPass>()),
+      ui_(std::make_unique<UiPass>(*font_, *sprites_)) {
+    font_->Upload();
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+}
+
+GlRenderer::~GlRenderer() = default;
+
+int GlRenderer::Draw(engine::Engine& engine, int width, int height) {
+    glViewport(0, 0, width, height);
+    glClearColor(barShade, barShade, barShade, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    engine::CanvasRect fit = engine::CanvasLayout::Fit({float(width), float(height)});
+    glViewport(GLint(std::lround(fit.min.x)), GLint(std::lround(fit.min.y)),
+               GLsizei(std::lround(fit.size().x)), GLsizei(std::lround(fit.size().y)));
+
+    view_.Gather(engine);
+    engine::SkyGradient sky = engine::SkyFor(view_.sky);
+    int draws = sky_->Draw(sky);
+    if (view_.camera) {
+        draws += boxes_->Draw(view_.opaque, view_, sky, false);
+        draws += boxes_->Draw(view_.translucent, view_, sky, true);
+        draws += ui_->DrawWorldLabels(view_);
+    }
+    draws += ui_->DrawCanvas(engine.scene());
+    return draws;
+}
+
+}  // namespace device

@@ -1,0 +1,66 @@
+#include "device/gl/UiPass.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace device {
+namespace {
+
+// World labels are fontSize / 100 world units tall.
+constexpr float labelUnitsPerWorldUnit = 100;
+constexpr Color sliderTrack{0, 0, 0, 0.35f};
+constexpr Color sliderFill{1, 1, 1, 0.95f};
+
+Color Faded(Color c, float alpha) {
+    c.a *= alpha;
+    return c;
+}
+
+}  // namespace
+
+int UiPass::DrawWorldLabels(const engine::FrameView& view) {
+    for (const engine::WorldLabel& label : view.labels) {
+        Vector3 right = view.cameraRight / labelUnitsPerWorldUnit;
+        Vector3 up = view.cameraUp / labelUnitsPerWorldUnit;
+        // A box of no size centres the text on the label's point.
+        font_.AddText(batch_, *label.text, label.text->color, label.text->fontSize,
+                      {label.position, right, up, {0, 0}});
+    }
+    return batch_.Flush(view.projection * view.view, font_.texture(), FontAtlas::edge());
+}
+
+int UiPass::DrawCanvas(const Scene& scene) {
+    engine::CanvasLayout::Collect(scene, elements_);
+    for (const auto& element : elements_) AddElement(element);
+    Vector2 size = engine::CanvasLayout::referenceSize;
+    glm::mat4 canvasToClip = glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f);
+    return batch_.Flush(canvasToClip, font_.texture(), FontAtlas::edge());
+}
+
+void UiPass::AddElement(const engine::CanvasLayout::Element& element) {
+    const GameObject& object = *element.object;
+    const engine::CanvasRect& rect = element.rect;
+    if (auto* image = object.GetComponent<Image>(); image && image->enabled()) {
+        GLuint sprite = image->sprite.empty() ? 0 : sprites_.Get(image->sprite);
+        batch_.Add(QuadBatch::Flat(rect.min, rect.max), Faded(image->color, element.alpha),
+                   sprite ? QuadBatch::Fill::Sprite : QuadBatch::Fill::Solid, {0, 0}, {1, 1},
+                   sprite);
+    }
+    if (auto* slider = object.GetComponent<Slider>(); slider && slider->enabled()) {
+        batch_.Add(QuadBatch::Flat(rect.min, rect.max), Faded(sliderTrack, element.alpha),
+                   QuadBatch::Fill::Solid);
+        Vector2 fillMax{rect.min.x + rect.size().x * slider->normalizedValue(), rect.max.y};
+        batch_.Add(QuadBatch::Flat(rect.min, fillMax), Faded(sliderFill, element.alpha),
+                   QuadBatch::Fill::Solid);
+    }
+    if (auto* text = object.GetComponent<Text>(); text && text->enabled()) {
+        font_.AddText(batch_, *text, Faded(text->color, element.alpha), text->fontSize,
+                      {{rect.min, 0}, {1, 0, 0}, {0, 1, 0}, rect.size()});
+    }
+}
+
+}  // namespace device

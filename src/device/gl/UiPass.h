@@ -1,0 +1,32 @@
+#pragma once
+// Draws the canvas (images, sliders, text labels, in tree order, faded by their canvas groups)
+// and the world-space labels facing the camera.
+#include <vector>
+
+#include "device/gl/FontAtlas.h"
+#include "device/gl/QuadBatch.h"
+#include "device/gl/SpriteCache.h"
+#include "engine/render/CanvasLayout.h"
+#include "engine/render/FrameView.h"
+
+class Scene;
+
+namespace device {
+
+class UiPass {
+public:
+    UiPass(FontAtlas& font, SpriteCache& sprites) : font_(font), sprites_(sprites) {}
+
+    int DrawWorldLabels(const engine::FrameView& view);
+    int DrawCanvas(const Scene& scene);
+
+private:
+    void AddElement(const engine::CanvasLayout::Element& element);
+
+    FontAtlas& font_;
+    SpriteCache& sprites_;
+    QuadBatch batch_;
+    std::vector<engine::CanvasLayout::Element> elements_;
+};
+
+}  // namespace device
