@@ -89,13 +89,14 @@ TEST_F(WindowedRunTest, ARunInProgressShowsTheSkyTheTowerAndTheHudText) {
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
     std::filesystem::path shot = run.path() / "run.png";
     std::filesystem::path stats = run.path() / "stats.json";
-    std::ofstream(run.path() / "script") << "0.3 click tapToStartButton\n"
-                                            "0.5 click leaveBoardingButton\n"
-                                            "3.0 press\n";
+    // After the splash: start, leave the tutorial, and build a tower.
+    std::ofstream(run.path() / "script") << "6.5 click tapToStartButton\n"
+                                            "6.8 click leaveBoardingButton\n"
+                                            "9.0 press\n";
     ProcessResult result = RunProgram(
         "xvfb-run", {"-a", "-s", "-screen 0 1280x1024x24", TUMBLETOT_BINARY, "--data-dir",
                      (run.path() / "data").string(), "--script", (run.path() / "script").string(),
-                     "--seconds", "4.6", "--screenshot", shot.string(), "--screenshot-at", "4.5",
+                     "--seconds", "10.6", "--screenshot", shot.string(), "--screenshot-at", "10.5",
                      "--frame-stats", stats.string()});
     ASSERT_EQ(result.status, 0) << result.err;
     Picture picture = Load(shot);
