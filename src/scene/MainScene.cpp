@@ -20,6 +20,7 @@
 #include "presentation/HapticsManager.h"
 #include "scene/PhysicsSettings.h"
 #include "scene/Screens.h"
+#include "scene/SkinLooks.h"
 #include "scene/SoundTable.h"
 #include "scene/templates/Templates.h"
 #include "screens/FixMobileDepth.h"
@@ -46,6 +47,8 @@ const Vector3 boyCameraOffset{0, 3, -7};
 const Vector3 boyCameraEuler{20, 0, 0};
 // The gallery has a corner of the world of its own.
 const Vector3 skinCameraPosition{0, 1.5f, -200};
+// Looking back along -z, so the gallery's light falls on the fronts of the skin models.
+const Vector3 skinCameraEuler{0, 180, 0};
 const Vector3 lightEuler{31, -60, 0};
 
 template <class T, class... Settings>
@@ -113,12 +116,14 @@ Boy& BuildBoy(Scene& scene) {
     return boy;
 }
 
-void SetUpLevelManager(LevelManager& levelManager) {
+void SetUpLevelManager(LevelManager& levelManager, const SkinManager& skins) {
     levelManager.levelTemplate = LevelRootTemplate();
-    levelManager.obstacleTemplate = ObstacleTemplate();
+    ObstacleMaterials obstacleMaterials{skins.obstacleCapMaterialRef,
+                                        skins.obstacleBodyMaterialRef};
+    levelManager.obstacleTemplate = ObstacleTemplate(obstacleMaterials);
     levelManager.floorTemplate = FloorTemplate();
     levelManager.ceilingTemplate = CeilingTemplate();
-    levelManager.mobileObstacleTemplate = MobileObstacleTemplate();
+    levelManager.mobileObstacleTemplate = MobileObstacleTemplate(obstacleMaterials);
     levelManager.prismEnemyTemplate = PrismEnemyTemplate();
     levelManager.checkPointTemplate = CheckPointTemplate();
     levelManager.levelEnderTemplate = LevelEnderTemplate();
@@ -129,7 +134,6 @@ void SetUpLevelManager(LevelManager& levelManager) {
 }
 
 void AddManagers(Scene& scene, GameManager& hub) {
-    hub.skinManager = &AddManager<SkinManager>(scene, "SkinManager");
     hub.adManager = &AddManager<AdManager>(scene, "AdManager");
     hub.analyticsManager = &AddManager<AnalyticsManager>(scene, "AnalyticsManager");
     hub.appEventsManager = &AddManager<AppEventsManager>(scene, "AppEventsManager");
@@ -167,7 +171,7 @@ void BuildCameras(Scene& scene, GameManager& hub, Boy& boy) {
     hub.boyCamera = &DisabledCamera(boyCamera);
 
     GameObject& skinCamera = scene.CreateObject("skinCamera");
-    skinCamera.transform().SetPosition(skinCameraPosition);
+    skinCamera.transform().SetPositionAndRotation(skinCameraPosition, Math::Euler(skinCameraEuler));
     hub.skinCamera = &DisabledCamera(skinCamera);
 }
 
@@ -182,13 +186,17 @@ void BuildLight(Scene& scene, GameManager& hub) {
 
 void BuildMainScene(Scene& scene) {
     ApplyPhysicsSettings();
+    // The obstacles are bound to the skin manager's shared materials.
+    SkinManager& skinManager = BuildSkinManager(scene);
     // The level manager and the Boy start before the hub, whose start loads the first level.
     LevelManager& levelManager = AddManager<LevelManager>(scene, "LevelManager");
-    SetUpLevelManager(levelManager);
+    SetUpLevelManager(levelManager, skinManager);
     Boy& boy = BuildBoy(scene);
+    skinManager.boy = &boy.gameObject().AddComponent<SkinLook>();
     GameManager& hub = AddManager<GameManager>(scene, "GameManager");
     hub.levelManager = &levelManager;
     hub.boy = &boy;
+    hub.skinManager = &skinManager;
     AddManagers(scene, hub);
     BuildCameras(scene, hub, boy);
     BuildLight(scene, hub);

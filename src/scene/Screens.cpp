@@ -5,25 +5,9 @@
 #include "platform/Scene.h"
 #include "scene/ScreenBuilders.h"
 #include "scene/ScreenParts.h"
-#include "skins/ObstacleSkinsGrid.h"
-#include "skins/SkinsGrid.h"
+#include "scene/SkinScreens.h"
 
 using namespace ScreenParts;
-
-namespace {
-
-void BuildSkinGallery(GameObject& canvas, GameManager& hub) {
-    GameObject& gallery = Panel(canvas, "skinCanvas");
-    hub.skinCanvas = &gallery;
-    // One gallery screen serves both kinds of skin.
-    hub.obstacleSkinCanvas = &gallery;
-    hub.skinsGrid = &Element(gallery, "skinsGrid").AddComponent<SkinsGrid>();
-    hub.obstacleSkinsGrid =
-        &Element(gallery, "obstacleSkinsGrid").AddComponent<ObstacleSkinsGrid>();
-    HubControl(gallery, "leaveSkinGalleryButton", {0, -550}, hub, &GameManager::LeaveSkinGallery);
-}
-
-}  // namespace
 
 void BuildScreens(Scene& scene, GameManager& hub, LevelManager& levelManager) {
     GameObject& canvas = scene.CreateObject("Canvas");
@@ -36,5 +20,6 @@ void BuildScreens(Scene& scene, GameManager& hub, LevelManager& levelManager) {
     BuildRateUs(canvas, hub);
     BuildBoarding(canvas, hub);
     BuildSkinUnlock(canvas, hub);
+    BuildUnlockStands(hub);
     BuildSplash(canvas);
 }

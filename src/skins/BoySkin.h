@@ -4,9 +4,11 @@
 #include <string>
 
 #include "platform/Color.h"
+#include "skins/SkinMaterial.h"
 
 struct BoySkin {
     int id = 0;
+    SkinMaterial boyMaterial;
     Color palColor;  // every pal of the tower takes it
     int priceTag = 0;
     bool canBeGotByRewardedAd = false;

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <limits>
 
+#include "flow/GameManager.h"
 #include "platform/Log.h"
+#include "services/AnalyticsManager.h"
+#include "skins/SkinAnimator.h"
 
 namespace {
 
@@ -21,6 +24,7 @@ struct BoySkinRow {
 struct ObstacleSkinRow {
     int id;
     const char* name;
+    size_t materialIndex;
     int priceTag;
     bool canBeGotByRewardedAd;
     bool acquired;
@@ -34,12 +38,44 @@ const Color yellow{1, 0.92156863f, 0.015686275f, 1};
 // A price no balance reaches, for an id in no catalogue: such a skin can never be bought.
 constexpr int unbuyable = std::numeric_limits<int>::max();
 
+constexpr char ignored[] = "the id is ignored";
+constexpr char wearsFirst[] = "skin 0 is worn instead";
+
+SkinMaterial Entry(const std::vector<SkinMaterial>& materials, size_t index) {
+    return index < materials.size() ? materials[index] : SkinMaterial{};
+}
+
+// The columns both catalogues share.
+template <class Skin, class Row>
+void FillFromRow(Skin& skin, const Row& row) {
+    skin.id = row.id;
+    skin.priceTag = row.priceTag;
+    skin.canBeGotByRewardedAd = row.canBeGotByRewardedAd;
+    skin.name = row.name;
+    skin.acquired = row.acquired;
+    skin.locked = row.locked;
+    skin.levelToUnlock = row.levelToUnlock;
+}
+
 template <class Map>
 int FirstUnacquired(const Map& skins) {
     for (const auto& [id, skin] : skins)
         if (!skin.locked && !skin.acquired)
             return id;
     return -1;
+}
+
+template <class Map>
+int FirstToUnlockAt(const Map& skins, int level) {
+    for (const auto& [id, skin] : skins)
+        if (skin.locked && !skin.acquired && skin.levelToUnlock == level)
+            return id;
+    return -1;
+}
+
+void WearIfSet(const Ref<SkinLook>& look, const SkinMaterial& material) {
+    if (look)
+        look->Wear(material);
 }
 
 }  // namespace
@@ -61,13 +97,14 @@ Color SkinManager::HexToColor(std::string_view hex) {
 }
 
 template <class Map>
-auto* SkinManager::Find(Map& skins, std::string_view kind, int id) const {
+auto* SkinManager::Find(Map& skins, std::string_view kind, int id, std::string_view instead) const {
     auto found = skins.find(id);
     if (found != skins.end())
         return &found->second;
-    std::string key = std::string(kind) + " " + std::to_string(id);
-    if (reportedIds_.insert(key).second)
-        Log::Warning("No " + key + " skin in the catalogue: the id is ignored");
+    std::string line = "No " + std::string(kind) + " skin " + std::to_string(id) +
+                       " in the catalogue: " + std::string(instead);
+    if (reportedIds_.insert(line).second)
+        Log::Warning(line);
     return static_cast<decltype(&found->second)>(nullptr);
 }
 
@@ -95,46 +132,69 @@ void SkinManager::InitBoySkins() {
     };
     // clang-format on
     boySkins.clear();
-    for (const BoySkinRow& row : rows)
-        boySkins[row.id] = BoySkin{row.id,   row.palColor, row.priceTag, row.canBeGotByRewardedAd,
-                                   row.name, row.acquired, row.locked,   row.levelToUnlock};
+    for (const BoySkinRow& row : rows) {
+        BoySkin& skin = boySkins[row.id];
+        FillFromRow(skin, row);
+        skin.boyMaterial = Entry(boyMaterials, static_cast<size_t>(row.id));
+        skin.palColor = row.palColor;
+    }
     currentBoySkin = &boySkins.begin()->second;
 }
 
 void SkinManager::InitObstacleSkins() {
+    // Blue and Reddish swap their materials: Blue wears material 3, Reddish material 0.
     // clang-format off
     const ObstacleSkinRow rows[] = {
-        // id name       price rewarded acquired locked level
-        {0, "Blue",        0, false, true,  false, -1},
-        {1, "Nature",      0, true,  false, false, -1},
-        {2, "Green",     750, true,  false, false, -1},
-        {3, "Reddish",  1500, false, false, false, -1},
-        {4, "Fuchsia",  3500, true,  false, false, -1},
-        {5, "Ice",         0, true,  false, true,  13},
-        {6, "Metal",       0, true,  false, true,  17},
-        {7, "Neon",     6000, false, false, false, -1},
-        {8, "Snow",        0, true,  false, true,  27},
+        // id name    material price rewarded acquired locked level
+        {0, "Blue",     3,    0, false, true,  false, -1},
+        {1, "Nature",   1,    0, true,  false, false, -1},
+        {2, "Green",    2,  750, true,  false, false, -1},
+        {3, "Reddish",  0, 1500, false, false, false, -1},
+        {4, "Fuchsia",  4, 3500, true,  false, false, -1},
+        {5, "Ice",      5,    0, true,  false, true,  13},
+        {6, "Metal",    6,    0, true,  false, true,  17},
+        {7, "Neon",     7, 6000, false, false, false, -1},
+        {8, "Snow",     8,    0, true,  false, true,  27},
     };
     // clang-format on
     obstacleSkins.clear();
-    for (const ObstacleSkinRow& row : rows)
-        obstacleSkins[row.id] =
-            ObstacleSkin{row.id,       row.priceTag, row.canBeGotByRewardedAd, row.name,
-                         row.acquired, row.locked,   row.levelToUnlock};
+    for (const ObstacleSkinRow& row : rows) {
+        ObstacleSkin& skin = obstacleSkins[row.id];
+        FillFromRow(skin, row);
+        skin.obstacleCapMaterial = Entry(obstacleCapMaterials, row.materialIndex);
+        skin.obstacleBodyMaterial = Entry(obstacleBodyMaterials, row.materialIndex);
+    }
     currentObstacleSkin = &obstacleSkins.begin()->second;
 }
 
+const DanceAnimation* SkinManager::GetSkinAnimatorController() const {
+    if (boyDanceAnimatorControllers.empty())
+        return nullptr;
+    int idx = 0;
+    if (GameManager::instance && GameManager::instance->analyticsManager)
+        idx = GameManager::instance->analyticsManager->GetSkinAnimationIdx();
+    // The remote value is checked where it is read; an index past the dances is never indexed.
+    if (idx < 0 || static_cast<size_t>(idx) >= boyDanceAnimatorControllers.size())
+        idx = 0;
+    return &boyDanceAnimatorControllers[static_cast<size_t>(idx)];
+}
+
 void SkinManager::SetCurrentBoySkin(int id) {
-    if (BoySkin* skin = Find(boySkins, "Boy", id))
-        currentBoySkin = skin;
+    const BoySkin* skin = Find(boySkins, "Boy", id, wearsFirst);
+    currentBoySkin = skin ? skin : &boySkins.begin()->second;
+    WearIfSet(boy, currentBoySkin->boyMaterial);
 }
 
 void SkinManager::SetCurrentObstacleSkin(int id) {
-    ObstacleSkin* skin = Find(obstacleSkins, "obstacle", id);
-    if (!skin)
-        return;
-    currentObstacleSkin = skin;
-    Log::Info("Current onstacle skin is:" + skin->name);
+    const ObstacleSkin* skin = Find(obstacleSkins, "obstacle", id, wearsFirst);
+    currentObstacleSkin = skin ? skin : &obstacleSkins.begin()->second;
+    Log::Info("Current onstacle skin is:" + currentObstacleSkin->name);
+    if (obstacleCapMaterialRef)
+        obstacleCapMaterialRef->CopyPropertiesFromMaterial(
+            currentObstacleSkin->obstacleCapMaterial);
+    if (obstacleBodyMaterialRef)
+        obstacleBodyMaterialRef->CopyPropertiesFromMaterial(
+            currentObstacleSkin->obstacleBodyMaterial);
 }
 
 Color SkinManager::GetCurrentPalColor() const {
@@ -142,12 +202,12 @@ Color SkinManager::GetCurrentPalColor() const {
 }
 
 int SkinManager::GetBoySkinPrice(int id) const {
-    const BoySkin* skin = Find(boySkins, "Boy", id);
+    const BoySkin* skin = Find(boySkins, "Boy", id, ignored);
     return skin ? skin->priceTag : unbuyable;
 }
 
 int SkinManager::GetObstacleSkinPrice(int id) const {
-    const ObstacleSkin* skin = Find(obstacleSkins, "obstacle", id);
+    const ObstacleSkin* skin = Find(obstacleSkins, "obstacle", id, ignored);
     return skin ? skin->priceTag : unbuyable;
 }
 
@@ -168,22 +228,22 @@ void SkinManager::SetUnlockedObstacleSkins(const std::vector<int>& skinList) {
 }
 
 void SkinManager::AddAcquiredBoySkin(int id) {
-    if (BoySkin* skin = Find(boySkins, "Boy", id))
+    if (BoySkin* skin = Find(boySkins, "Boy", id, ignored))
         skin->acquired = true;
 }
 
 void SkinManager::AddUnlockedBoySkin(int id) {
-    if (BoySkin* skin = Find(boySkins, "Boy", id))
+    if (BoySkin* skin = Find(boySkins, "Boy", id, ignored))
         skin->locked = false;
 }
 
 void SkinManager::AddAcquiredObstacleSkin(int id) {
-    if (ObstacleSkin* skin = Find(obstacleSkins, "obstacle", id))
+    if (ObstacleSkin* skin = Find(obstacleSkins, "obstacle", id, ignored))
         skin->acquired = true;
 }
 
 void SkinManager::AddUnlockedObstacleSkin(int id) {
-    if (ObstacleSkin* skin = Find(obstacleSkins, "obstacle", id))
+    if (ObstacleSkin* skin = Find(obstacleSkins, "obstacle", id, ignored))
         skin->locked = false;
 }
 
@@ -195,14 +255,40 @@ int SkinManager::AnyUnacquiredObstacleSkin() const {
     return FirstUnacquired(obstacleSkins);
 }
 
-int SkinManager::AnyBoySkinToUnlock(int) {
-    return -1;
+int SkinManager::AnyBoySkinToUnlock(int level) {
+    int id = FirstToUnlockAt(boySkins, level);
+    if (id != -1)
+        StageSkin(id);
+    return id;
 }
 
-int SkinManager::AnyObstacleSkinToUnlock(int) {
-    return -1;
+int SkinManager::AnyObstacleSkinToUnlock(int level) {
+    int id = FirstToUnlockAt(obstacleSkins, level);
+    if (id != -1)
+        StageObstacleSkin(id);
+    return id;
 }
 
-void SkinManager::StageSkin(int) {}
+void SkinManager::StageSkin(int id) {
+    const BoySkin* skin = Find(boySkins, "Boy", id, ignored);
+    if (!skin || !skinUnlockBoy)
+        return;
+    auto* animator = skinUnlockBoy->GetComponent<SkinAnimator>();
+    if (animator)
+        animator->StopPlayback();
+    Transform& model = skinUnlockBoy->transform();
+    model.SetLocalPosition(Math::Zero);
+    model.SetLocalRotation(Math::Identity);
+    model.SetLocalScale(Math::One);
+    if (animator)
+        animator->SetController(GetSkinAnimatorController());
+    skinUnlockBoy->Wear(skin->boyMaterial);
+}
 
-void SkinManager::StageObstacleSkin(int) {}
+void SkinManager::StageObstacleSkin(int id) {
+    const ObstacleSkin* skin = Find(obstacleSkins, "obstacle", id, ignored);
+    if (!skin)
+        return;
+    WearIfSet(skinUnlockObstacleCap, skin->obstacleCapMaterial);
+    WearIfSet(skinUnlockObstacleBody, skin->obstacleBodyMaterial);
+}

@@ -101,6 +101,9 @@ void FlowFixture::BuildManagers() {
     hub->notificationsManager = notifications;
     hub->skinsGrid = &Child<SkinsGrid>(managers, "SkinsGrid");
     hub->obstacleSkinsGrid = &Child<ObstacleSkinsGrid>(managers, "ObstacleSkinsGrid");
+    // Hidden, as in the gallery screen, until a gallery state shows one.
+    hub->skinsGrid->gameObject().SetActive(false);
+    hub->obstacleSkinsGrid->gameObject().SetActive(false);
 }
 
 void FlowFixture::BuildFloor() {

@@ -12,6 +12,7 @@
 #include "scene/templates/SceneLayers.h"
 #include "scene/templates/TemplateParts.h"
 #include "scene/templates/Templates.h"
+#include "skins/SharedMaterial.h"
 
 using namespace TemplateParts;
 
@@ -42,9 +43,11 @@ constexpr Box cap{{-0.5f, -capHeight, -0.5f}, {0.5f, 0, 0.5f}};
 constexpr Box approach{{-0.5f, -20, -10.5f}, {0.5f, 20, -9.5f}};
 
 GameObject& AddPart(GameObject& obstacle, const char* name, Box seen, Vector3 position, Color color,
-                    bool upperPart) {
+                    const std::shared_ptr<SharedMaterial>& material, bool upperPart) {
     GameObject& part = Child(obstacle, name, SceneLayers::obstacle, position);
-    Look(part, seen, color);
+    MeshRenderer& look = Look(part, seen, color);
+    if (material)
+        material->Bind(look);
     Solid(part, {seen.min, {seen.max.x, seen.max.y - touchedInset, seen.max.z}});
     Trigger(part, {{seen.min.x, seen.min.y, frontZ - triggerOverhang},
                    {seen.max.x, seen.max.y - triggerInset, frontZ + triggerDepth}});
@@ -52,12 +55,12 @@ GameObject& AddPart(GameObject& obstacle, const char* name, Box seen, Vector3 po
     return part;
 }
 
-Obstacle& BuildObstacle(GameObject& obstacle) {
+Obstacle& BuildObstacle(GameObject& obstacle, const ObstacleMaterials& materials) {
     obstacle.layer = SceneLayers::obstacle;
-    AddPart(obstacle, "Body", body, Math::Zero, bodyColor, false);
+    AddPart(obstacle, "Body", body, Math::Zero, bodyColor, materials.body, false);
     // Bullets meet the cap's touched box as well as its trigger: a bullet a little above the
     // trigger's top still breaks it.
-    GameObject& upper = AddPart(obstacle, "Cap", cap, Math::Up, capColor, true);
+    GameObject& upper = AddPart(obstacle, "Cap", cap, Math::Up, capColor, materials.cap, true);
     Burst(upper);
     upper.AddComponent<Shootable>();
     return obstacle.AddComponent<Obstacle>();
@@ -65,15 +68,16 @@ Obstacle& BuildObstacle(GameObject& obstacle) {
 
 }  // namespace
 
-Template ObstacleTemplate() {
-    return {"Obstacle", [](GameObject& obstacle) { BuildObstacle(obstacle); }};
+Template ObstacleTemplate(ObstacleMaterials materials) {
+    return {"Obstacle", [materials](GameObject& obstacle) { BuildObstacle(obstacle, materials); }};
 }
 
-Template MobileObstacleTemplate() {
-    return {"MobileObstacle", [](GameObject& mobile) {
+Template MobileObstacleTemplate(ObstacleMaterials materials) {
+    return {"MobileObstacle", [materials](GameObject& mobile) {
                 mobile.layer = SceneLayers::pieces;
                 Trigger(mobile, approach);
-                Obstacle& carried = BuildObstacle(Child(mobile, "Obstacle", SceneLayers::obstacle));
+                Obstacle& carried =
+                    BuildObstacle(Child(mobile, "Obstacle", SceneLayers::obstacle), materials);
                 mobile.AddComponent<MobileObstacle>().obstacle = &carried;
             }};
 }

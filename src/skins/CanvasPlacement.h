@@ -1,0 +1,10 @@
+#pragma once
+// Where a 3D model must stand to be seen at a point of the 1080x1920 reference canvas: on the
+// camera's line through that point (measured from the canvas centre), `distance` in front of it.
+// Meant for portrait views with the reference aspect.
+#include "platform/Math.h"
+#include "platform/render/Camera.h"
+
+Vector3 CanvasPointInWorld(const Camera& camera, Vector2 canvasPoint, float distance);
+// How many world units one canvas unit spans at `distance` in front of the camera.
+float CanvasUnitInWorld(const Camera& camera, float distance);

@@ -1,0 +1,20 @@
+#include "skins/SharedMaterial.h"
+
+#include <algorithm>
+
+void SharedMaterial::Bind(MeshRenderer& renderer) {
+    // Levels are rebuilt again and again; their freed obstacles must not pile up here.
+    DropFreedRenderers();
+    renderer.color = properties_.color;
+    renderers_.emplace_back(renderer);
+}
+
+void SharedMaterial::CopyPropertiesFromMaterial(const SkinMaterial& material) {
+    properties_ = material;
+    DropFreedRenderers();
+    for (const Ref<MeshRenderer>& renderer : renderers_) renderer->color = properties_.color;
+}
+
+void SharedMaterial::DropFreedRenderers() {
+    std::erase_if(renderers_, [](const Ref<MeshRenderer>& renderer) { return !renderer; });
+}
