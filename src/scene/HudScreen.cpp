@@ -22,7 +22,6 @@ namespace {
 constexpr Vector2 top{0.5f, 1};
 constexpr Color frenzyColor{1, 0.45f, 0.1f, 0};
 constexpr Color flashColor{1, 1, 1, 1};
-constexpr Color unlitStar{1, 1, 1, 0.3f};
 constexpr Color countDownBack{0.08f, 0.10f, 0.22f, 0.35f};
 constexpr float starSpacing = 96;
 // The banner pulses once each time it is shown.
@@ -43,7 +42,6 @@ void BuildStars(GameObject& hud, GameManager& hub) {
     for (int i = 0; i < 4; ++i) {
         Place place{top, {(i - 1.5f) * starSpacing, -345}, {80, 80}};
         std::string n = std::to_string(i + 1);
-        Picture(hud, "perfectStarSlot" + n, place, "star_unlit", unlitStar);
         Image& star = Picture(hud, "perfectStar" + n, place, "star_lit", Palette::gold);
         star.gameObject().SetActive(false);
         *stars[i] = &star.gameObject();

@@ -55,7 +55,7 @@ void BuildTitle(GameObject& intro, IntroHandler& handler) {
     handler.titleText = &Rect(title.gameObject());
     handler.threeDText = &Rect(threeD.gameObject());
     Label(intro, "taglineText", "HOLD TO STACK, LET GO TO PASS",
-          {{0.5f, 0.635f}, {0, 0}, {1000, 60}}, 44, {1, 1, 1, 0.85f});
+          {{0.5f, 0.575f}, {0, 0}, {1000, 60}}, 44, {1, 1, 1, 0.85f});
 }
 
 }  // namespace
@@ -123,9 +123,9 @@ void BuildLevelComplete(GameObject& canvas, GameManager& hub) {
     Backdrop(complete, {0.05f, 0.06f, 0.14f, 0.35f});
     LevelCompleteCanvas& screen = complete.AddComponent<LevelCompleteCanvas>();
     screen.levelText =
-        &Label(complete, "levelText", "LEVEL", {{0.5f, 0.80f}, {0, 0}, {1000, 190}}, 190);
+        &Label(complete, "levelText", "LEVEL", {{0.5f, 0.77f}, {0, 0}, {1000, 190}}, 190);
     screen.completeText = &Label(complete, "completeText", "COMPLETE",
-                                 {{0.5f, 0.715f}, {0, 0}, {1000, 170}}, 170, Palette::gold);
+                                 {{0.5f, 0.685f}, {0, 0}, {1000, 170}}, 170, Palette::gold);
 
     Picture(complete, "levelScoreBack", {{0.5f, 0.54f}, {0, 0}, {760, 330}}, "panel",
             Palette::chip);
@@ -135,10 +135,10 @@ void BuildLevelComplete(GameObject& canvas, GameManager& hub) {
         &Label(complete, "levelScoreText", "0", {{0.5f, 0.55f}, {0, 0}, {700, 170}}, 170);
     hub.multiplierText = &Label(complete, "multiplierText", "X1",
                                 {{0.5f, 0.49f}, {0, 0}, {400, 90}}, 84, Palette::gold);
-    Label(complete, "bestScoreCaption", "BEST", {{0.5f, 0.42f}, {-20, 0}, {300, 70}}, 56,
+    Label(complete, "bestScoreCaption", "BEST", {{0.5f, 0.42f}, {-165, 0}, {300, 70}}, 56,
           {1, 1, 1, 0.8f})
         .alignment = TextAlignment::Right;
-    hub.bestScoreText = &Label(complete, "bestScoreText", "0", {{0.5f, 0.42f}, {170, 0}, {300, 70}},
+    hub.bestScoreText = &Label(complete, "bestScoreText", "0", {{0.5f, 0.42f}, {165, 0}, {300, 70}},
                                60, Palette::gold);
     hub.bestScoreText->alignment = TextAlignment::Left;
 
