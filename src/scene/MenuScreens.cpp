@@ -1,5 +1,7 @@
 // The screens between runs: the intro with the title, the start control and the toggles; the
 // game-over screen; the level-complete screen; the start-up splash.
+#include <string>
+
 #include "character/Boy.h"
 #include "flow/GameManager.h"
 #include "platform/ui/Button.h"
@@ -56,6 +58,23 @@ void BuildTitle(GameObject& intro, IntroHandler& handler) {
     handler.threeDText = &Rect(threeD.gameObject());
     Label(intro, "taglineText", "HOLD TO STACK, LET GO TO PASS",
           {{0.5f, 0.575f}, {0, 0}, {1000, 60}}, 44, {1, 1, 1, 0.85f});
+}
+
+// The Boy on two pals, drawn flat: the game in one picture.
+void BuildSplashTower(GameObject& splash) {
+    constexpr float side = 170;
+    constexpr Color boy{0.40f, 0.52f, 1.00f, 1};
+    constexpr Color pal{0.62f, 0.72f, 1.00f, 1};
+    for (int i = 0; i < 3; ++i)
+        Picture(splash, "splashCube" + std::to_string(i),
+                {{0.5f, 0.27f}, {0, i * (side + 8)}, {side, side}}, "", i == 2 ? boy : pal);
+    for (float x : {-36.0f, 36.0f}) {
+        Place eye{{0.5f, 0.27f}, {x, 2 * (side + 8) + 20}, {34, 42}};
+        Picture(splash, "splashEye", eye, "", Palette::white);
+        eye.position += Vector2{6, -6};
+        eye.size = {16, 22};
+        Picture(splash, "splashPupil", eye, "", Palette::ink);
+    }
 }
 
 }  // namespace
@@ -161,8 +180,7 @@ void BuildSplash(GameObject& canvas) {
     GameObject& splash = Cover(canvas, "splashCanvas");
     Image& back = splash.AddComponent<Image>();
     back.color = Palette::sky;
-    Label(splash, "splashTitleText", "TUMBLETOT", {{0.5f, 0.55f}, {0, 0}, {1000, 180}}, 170);
-    Picture(splash, "splashBoy", {{0.5f, 0.40f}, {0, 0}, {180, 180}}, "button",
-            {0.40f, 0.52f, 1, 1});
+    Label(splash, "splashTitleText", "TUMBLETOT", {{0.5f, 0.66f}, {0, 0}, {1000, 180}}, 170);
+    BuildSplashTower(splash);
     splash.AddComponent<SplashCanvas>();
 }

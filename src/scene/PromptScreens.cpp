@@ -91,18 +91,19 @@ void BuildRateUs(GameObject& canvas, GameManager& hub) {
 void BuildBoarding(GameObject& canvas, GameManager& hub) {
     GameObject& boarding = Panel(canvas, "boardingCanvas");
     hub.boardingCanvas = &boarding;
-    Picture(boarding, "boardingHintBack", {{0.5f, 0.80f}, {0, 0}, {940, 250}}, "panel",
+    // Kept low and to the side: the demonstration tower rises in the middle.
+    Picture(boarding, "boardingHintBack", {{0.5f, 0.255f}, {0, 0}, {940, 210}}, "panel",
             Palette::chip);
     Label(boarding, "boardingHintText", "HOLD TO STACK PALS\nLET GO TO DROP THEM",
-          {{0.5f, 0.80f}, {0, 0}, {900, 200}}, 70);
-    Place finger{{0.5f, 0.36f}, {0, 0}, {300, 300}};
+          {{0.5f, 0.255f}, {0, 0}, {900, 180}}, 64);
+    Place finger{{0.5f, 0.43f}, {300, 0}, {300, 300}};
     Image& tap = Picture(boarding, "tapImage", finger, "finger_tap");
     tap.gameObject().SetActive(false);
     hub.tapImage = &Rect(tap.gameObject());
     hub.untapImage = &Rect(Picture(boarding, "untapImage", finger, "finger_untap").gameObject());
     GameObject& leave =
         HubControl(boarding, "leaveBoardingButton", {}, hub, &GameManager::LeaveBoarding);
-    CaptionedButton(leave, {{0.5f, 0.14f}, {0, 0}, bigButton}, Palette::go, "leaveBoardingText",
+    CaptionedButton(leave, {{0.5f, 0.12f}, {0, 0}, bigButton}, Palette::go, "leaveBoardingText",
                     "GOT IT, PLAY!", 66);
 }
 
