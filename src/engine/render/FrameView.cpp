@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -31,6 +32,16 @@ Vector3 CameraSmoothing(const Camera& camera, const RenderInterpolation& smoothi
         return {offset.x, 0, offset.z};
     }
     return smoothing.OffsetOf(camera.transform());
+}
+
+// A world label's rect transform moves it in its own plane, a canvas unit being a hundredth of
+// a world unit as its font size is: labels that rise as they fade.
+Vector3 LabelShift(const Text& label) {
+    const auto* rect = label.GetComponent<RectTransform>();
+    if (!rect)
+        return Math::Zero;
+    const Transform& t = label.transform();
+    return (t.right() * rect->anchoredPosition.x + t.up() * rect->anchoredPosition.y) / 100.0f;
 }
 
 }  // namespace
@@ -64,7 +75,7 @@ void FrameView::GatherObjects(Engine& engine) {
         } else if (auto* text = dynamic_cast<const Text*>(&c)) {
             if (!CanvasLayout::IsUnderCanvas(text->gameObject())) {
                 const Transform& t = text->transform();
-                labels.push_back({text, t.position() + smoothing.OffsetOf(t)});
+                labels.push_back({text, t.position() + smoothing.OffsetOf(t) + LabelShift(*text)});
             }
         }
     });
