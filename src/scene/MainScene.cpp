@@ -35,8 +35,6 @@
 namespace {
 
 constexpr Color boyColor{0.40f, 0.52f, 1.00f, 1};
-constexpr Color eyeColor{1, 1, 1, 1};
-constexpr Color pupilColor{0.10f, 0.12f, 0.22f, 1};
 constexpr Color pointsColor{1, 1, 1, 1};
 constexpr Color perfectColor{1.00f, 0.84f, 0.25f, 1};
 // Where the game camera's holder rests until the hub applies a camera scheme.
@@ -84,20 +82,6 @@ void WirePerfectBanner(Boy& boy, GameManager& hub) {
     });
 }
 
-// Two eyes on the face he runs with, so the Boy reads as the hero among the pals.
-void AddEyes(GameObject& boy) {
-    for (float x : {-0.2f, 0.2f}) {
-        GameObject& eye = Child(boy, "BoyEye", {x, 0.12f, 0.5f});
-        MeshRenderer& white = eye.AddComponent<MeshRenderer>();
-        white.size = {0.2f, 0.24f, 0.04f};
-        white.color = eyeColor;
-        MeshRenderer& pupil =
-            Child(eye, "BoyPupil", {0.02f, -0.02f, 0.03f}).AddComponent<MeshRenderer>();
-        pupil.size = {0.1f, 0.13f, 0.03f};
-        pupil.color = pupilColor;
-    }
-}
-
 Boy& BuildBoy(Scene& scene) {
     GameObject& object = scene.CreateObject("Boy");
     object.tag = Tags::Boy;
@@ -105,7 +89,6 @@ Boy& BuildBoy(Scene& scene) {
     object.AddComponent<Rigidbody>().SetConstraints(RigidbodyConstraints::FreezeRotation);
     object.AddComponent<BoxCollider>();
     object.AddComponent<MeshRenderer>().color = boyColor;
-    AddEyes(object);
     Boy& boy = object.AddComponent<Boy>();
     boy.palTemplate = PalTemplate();
     boy.bulletTemplate = BulletTemplate();
