@@ -145,7 +145,7 @@ float AutoPlayer::Misjudged(const Target& target) {
         return target.bottom;
     if (std::abs(target.front - judgedFront_) > 0.01f) {
         judgedFront_ = target.front;
-        shortBy_ = luck_() % misjudgeOneIn == 0 ? 1.0f : 0;
+        shortBy_ = !steady_ && luck_() % misjudgeOneIn == 0 ? 1.0f : 0;
     }
     return target.bottom - shortBy_;
 }
@@ -163,7 +163,7 @@ bool AutoPlayer::MissesAGap(const Boy& boy) {
 bool AutoPlayer::Overlooks(float gapStart) {
     if (std::abs(gapStart - judgedGap_) > 0.01f) {
         judgedGap_ = gapStart;
-        overlooked_ = gapLuck_() % overlookGapOneIn == 0;
+        overlooked_ = !steady_ && gapLuck_() % overlookGapOneIn == 0;
     }
     return overlooked_;
 }

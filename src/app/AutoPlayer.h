@@ -5,7 +5,8 @@
 // reading the level ahead from the scene. Like a person it misjudges now and then (one
 // obstacle in ten, drawn from its own seeded generator) and now and then overlooks a gap in the
 // floor, so its runs also end in game overs, on obstacles and in the trap.
-// It never changes game state directly.
+// A steady player makes neither mistake: level validation uses it to tell whether a level can be
+// finished at all. It never changes game state directly.
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -19,8 +20,8 @@ class AutoPlayer {
 public:
     // Gaps draw from a generator of their own, so noticing them leaves the obstacle judgements
     // as they were.
-    explicit AutoPlayer(Scene& scene, std::uint64_t seed = 1)
-        : scene_(scene), luck_(seed), gapLuck_(~seed) {}
+    explicit AutoPlayer(Scene& scene, std::uint64_t seed = 1, bool steady = false)
+        : scene_(scene), steady_(steady), luck_(seed), gapLuck_(~seed) {}
 
     // Once a frame, before the frame runs, with real seconds since start.
     void BeforeFrame(double realTime);
@@ -43,6 +44,7 @@ private:
     void SetHeld(bool held);
 
     Scene& scene_;
+    bool steady_;
     std::string waitingOn_;  // the control waited on, and since when it has been clickable
     double waitingSince_ = 0;
     bool held_ = false;

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "CheckCommand.h"
+#include "GenerateCommand.h"
+#include "ValidateCommand.h"
 
 namespace {
 
@@ -15,8 +17,11 @@ struct Command {
     std::function<int()> (*define)(CLI::App& command);
 };
 
-constexpr std::array<Command, 1> commands = {{
+constexpr std::array<Command, 3> commands = {{
     {"check", "Report what looks wrong in level files; exit 1 on any error", DefineCheckCommand},
+    {"validate", "Play levels with the built-in player; exit 1 if any is not completed",
+     DefineValidateCommand},
+    {"generate", "Write a draft level from a seeded generator", DefineGenerateCommand},
 }};
 
 constexpr int badUsage = 2;

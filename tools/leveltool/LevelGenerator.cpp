@@ -1,0 +1,393 @@
+#include "LevelGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "level/ItemTypes.h"
+
+namespace {
+
+// The track: 3 wide, centred on x = 1.5, floor top at y = 0 (see resources/levels/README.md).
+constexpr float trackX = 1.5f;
+constexpr float trackWidth = 3;
+constexpr float trackStart = -5;
+constexpr float longestFloor = 40;
+constexpr float checkPointY = 6.5f;
+// The tower grows a unit per pal interval; a player reacts in about this much time.
+constexpr float stepSeconds = 0.1f;
+constexpr float reactSeconds = 0.45f;
+// A ceiling this tall meets a tower held up all along: holding the finger down loses there.
+constexpr float gateThickness = 60;
+constexpr float tunnelThickness = 3;
+constexpr float speedPortalFactor = 1.5f;
+constexpr float speedModeSeconds = 6;
+constexpr float gravity = 9.81f;
+constexpr float hoverMargin = 1.5f;
+constexpr int frenzyPerfects = 4;
+constexpr float frenzySeconds = 8;
+
+// When each feature first appears, by difficulty; a level just past it teaches that feature.
+enum Feature { Ceilings, Mobiles, Portals, Prisms, Villains, Gaps, CheckPoints, featureCount };
+constexpr float arrival[featureCount] = {3, 6, 9, 12, 15, 18, 21};
+constexpr float teachingSpan = 3;
+
+enum class Beat { Single, Stairs, Wall, Tunnel, Gate, Mobile, Portal, Prisms, Villain, Gap };
+
+class Draft {
+public:
+    Draft(std::uint64_t seed, float difficulty) : rng_(seed), d_(difficulty) {
+        level.boySpeed = d_ < 30 ? 6 : std::min(7.5f, 6 + (d_ - 30) * 0.03f);
+        level.palSpawnTimeout = 0.1f;
+        level.version = 1;
+    }
+
+    void Lay() {
+        float length = 110 + 10 * std::min(d_, 69.0f) + (d_ > 60 ? 40 : 0);
+        z_ = Snap(15 + Range(0, 3));
+        // Something to do within the first seconds: doing nothing loses here.
+        PlaceObstacle(z_ + 0.5f, 1, 1, false);
+        z_ += 1;
+        CountPass(true);
+        if (Has(Ceilings)) {
+            z_ += 6;
+            PlaceGate(d_ < 5 ? 3 : Snap(Range(2, 4)));
+        }
+        while (z_ < length) {
+            Beat beat = PickBeat();
+            if (InFrenzyStretch() &&
+                (beat == Beat::Tunnel || beat == Beat::Gate || beat == Beat::Villain))
+                beat = Beat::Single;
+            Place(beat);
+        }
+        float ending = Snap(z_ + 10);
+        LayFloors(ending);
+        if (Has(CheckPoints))
+            LayCheckPoints(ending);
+        Add(ItemTypes::LevelEnder, {trackX, 0, ending}, {1, 1, 1});
+    }
+
+    LevelData level;
+
+private:
+    struct Vec {
+        float x, y, z;
+    };
+
+    float Range(float low, float high) {
+        return low + (high - low) * static_cast<float>(rng_() % 1000001) / 1000000.0f;
+    }
+    int Pick(int low, int high) { return low + static_cast<int>(rng_() % (high - low + 1)); }
+    bool Chance(float p) { return Range(0, 1) < p; }
+    static float Snap(float z) { return std::round(z * 2) / 2; }
+
+    bool Has(Feature f) const { return d_ >= arrival[f]; }
+    bool Teaches(Feature f) const { return Has(f) && d_ < arrival[f] + teachingSpan; }
+    float Weight(Feature f, float usual) const {
+        return !Has(f) ? 0 : Teaches(f) ? usual * 4 : usual;
+    }
+    int MaxHeight() const {
+        return d_ < 2 ? 1 : d_ < 6 ? 3 : d_ > 60 ? 7 : std::min(6, 3 + static_cast<int>(d_ / 15));
+    }
+    // The run between beats, shrinking as levels get denser.
+    float Spacing() {
+        float base = std::max(4.0f, 16 - 0.17f * std::min(d_, 69.0f) - (d_ > 60 ? 1.5f : 0));
+        return base * Range(0.75f, 1.3f);
+    }
+    float SpeedAt(float z) const {
+        return z < fastUntil_ ? level.boySpeed * speedPortalFactor : level.boySpeed;
+    }
+    // Room to build a tower of `height` from the floor before reaching it.
+    float BuildRun(int height, float z) const {
+        return SpeedAt(z) * (stepSeconds * height + reactSeconds) + 1.5f;
+    }
+
+    SerializableLevelItem& Add(std::string_view type, Vec at, Vec scale) {
+        SerializableLevelItem item;
+        item.itemType = std::string(type);
+        item.transform.x = at.x;
+        item.transform.y = at.y;
+        item.transform.z = at.z;
+        item.transform.xScale = scale.x;
+        item.transform.yScale = scale.y;
+        item.transform.zScale = scale.z;
+        level.items.push_back(item);
+        return level.items.back();
+    }
+
+    // Falling off the last obstacle's back edge takes this long to reach the floor; a Boy
+    // hovering in frenzy starts a little higher.
+    float FallRun(float z) const {
+        return lastTop_ <= 0 ? 0 : SpeedAt(z) * std::sqrt(2 * (lastTop_ + hoverMargin) / gravity);
+    }
+
+    // Moves the cursor on so that the Boy can drop off the last obstacle and build a tower of
+    // `height` before the next.
+    void Approach(int height) {
+        float run = std::max(Spacing(), FallRun(z_) + BuildRun(height, z_));
+        z_ = Snap(z_ + run);
+        lastTop_ = 0;
+    }
+
+    Beat PickBeat() {
+        struct Option {
+            Beat beat;
+            float weight;
+        };
+        std::vector<Option> options = {
+            {Beat::Single, 4},
+            {Beat::Stairs, d_ >= 2 ? 1.5f : 0},
+            {Beat::Wall, d_ >= 4 ? 1.0f : 0},
+            {Beat::Tunnel, Weight(Ceilings, 1.2f)},
+            {Beat::Gate, Weight(Ceilings, 0.5f)},
+            {Beat::Mobile, Weight(Mobiles, 1.2f)},
+            {Beat::Portal, z_ >= fastUntil_ ? Weight(Portals, 0.4f) : 0},
+            {Beat::Prisms, Weight(Prisms, 0.9f)},
+            {Beat::Villain, Weight(Villains, 0.7f)},
+            {Beat::Gap, Weight(Gaps, 0.8f)},
+        };
+        float total = 0;
+        for (const Option& o : options) total += o.weight;
+        float draw = Range(0, total);
+        for (const Option& o : options) {
+            if (draw < o.weight)
+                return o.beat;
+            draw -= o.weight;
+        }
+        return Beat::Single;
+    }
+
+    void Place(Beat beat) {
+        switch (beat) {
+            case Beat::Single:
+                PlaceSingle(Pick(1, MaxHeight()), Chance(0.75f) ? 1 : Pick(2, 3),
+                            d_ >= 10 && Chance(0.2f));
+                break;
+            case Beat::Stairs:
+                PlaceStairs();
+                break;
+            case Beat::Wall:
+                PlaceSingle(Pick(1, std::min(4, MaxHeight())), Pick(4, 8), false);
+                break;
+            case Beat::Tunnel:
+                PlaceTunnel();
+                break;
+            case Beat::Gate:
+                Approach(1);
+                PlaceGate(Snap(Range(2, 4)));
+                break;
+            case Beat::Mobile:
+                PlaceMobile();
+                break;
+            case Beat::Portal:
+                PlacePortal();
+                break;
+            case Beat::Prisms:
+                PlacePrisms();
+                break;
+            case Beat::Villain:
+                PlaceVillain();
+                break;
+            case Beat::Gap:
+                PlaceGap();
+                break;
+        }
+    }
+
+    // Four perfect passes set off a frenzy, in which the Boy hovers without pals for 8 seconds:
+    // no ceiling nor villain from the fourth obstacle that may give one until the frenzy
+    // after the fourth that surely does is over.
+    bool InFrenzyStretch() const {
+        if (maybePerfects_ < frenzyPerfects)
+            return false;
+        if (surePerfects_ < frenzyPerfects)
+            return true;
+        return z_ < frenzyFrom_ + frenzySeconds * level.boySpeed * speedPortalFactor + 10;
+    }
+    void CountPass(bool sure) {
+        ++maybePerfects_;
+        if (sure && ++surePerfects_ == frenzyPerfects)
+            frenzyFrom_ = z_;
+    }
+
+    void PlaceObstacle(float z, int height, float depth, bool noCap) {
+        Add(ItemTypes::Obstacle, {trackX, 0, z}, {trackWidth, static_cast<float>(height), depth})
+            .noCap = noCap;
+        lastTop_ = static_cast<float>(height);
+    }
+
+    void PlaceSingle(int height, float depth, bool noCap) {
+        Approach(height);
+        PlaceObstacle(z_ + depth / 2, height, depth, noCap);
+        z_ += depth;
+        CountPass(true);
+    }
+
+    // Steps one unit deep and one unit apart in height, up or down.
+    void PlaceStairs() {
+        int steps = Pick(2, std::clamp(MaxHeight(), 2, 4));
+        int low = Pick(1, std::max(1, MaxHeight() - steps + 1));
+        bool up = Chance(0.7f);
+        Approach(low + steps - 1);
+        for (int i = 0; i < steps; ++i) {
+            int height = up ? low + i : low + steps - 1 - i;
+            PlaceObstacle(z_ + 0.5f, height, 1, false);
+            z_ += 1;
+        }
+        CountPass(true);
+    }
+
+    // A ceiling over a stretch with obstacles that fit under it, often exactly.
+    void PlaceTunnel() {
+        int room = Pick(2, std::min(5, MaxHeight() + 1));
+        float length = Snap(Range(10, 14 + d_ / 3));
+        Approach(room - 1);
+        float start = z_;
+        Add(ItemTypes::Ceiling, {trackX, static_cast<float>(room), start + length / 2},
+            {trackWidth, tunnelThickness, length});
+        float z = start + 3;
+        while (z + 2 < start + length) {
+            int height = Chance(0.6f) ? room - 1 : Pick(1, room - 1);
+            PlaceObstacle(z + 0.5f, height, 1, false);
+            CountPass(true);
+            z = Snap(z + 1 + std::max(4.0f, FallRun(z) + BuildRun(room - 1, z)));
+        }
+        z_ = start + length;
+        // A tower taller than the roof cannot be started until it ends.
+        z_ += 2;
+    }
+
+    // A short, tall ceiling, sometimes over an obstacle that just fits.
+    void PlaceGate(float bottom) {
+        float length = Snap(Range(3, 6));
+        Add(ItemTypes::Ceiling, {trackX, bottom, z_ + length / 2},
+            {trackWidth, gateThickness, length});
+        int fits = std::max(1, static_cast<int>(bottom) - 1);
+        if (Chance(0.5f)) {
+            PlaceObstacle(z_ + length / 2, fits, 1, false);
+            CountPass(true);
+        }
+        z_ += length + 2;
+    }
+
+    // Rises or sinks by its disposition as the Boy comes within 10 units.
+    void PlaceMobile() {
+        int height = Pick(1, std::min(4, MaxHeight()));
+        int move = Chance(0.6f) ? Pick(1, std::max(1, std::min(3, MaxHeight() - height)))
+                                : -Pick(1, std::max(1, height - 1));
+        if (height + move < 1)
+            move = 0;
+        Approach(std::max(height, height + move));
+        auto& item = Add(ItemTypes::MobileObstacle, {trackX, 0, z_ + 0.5f},
+                         {trackWidth, static_cast<float>(height), 1});
+        item.disposition = static_cast<float>(move);
+        item.noCap = d_ >= 10 && Chance(0.2f);
+        lastTop_ = static_cast<float>(std::max(height, height + move));
+        z_ += 1;
+        CountPass(false);
+    }
+
+    void PlacePortal() {
+        z_ = Snap(z_ + Spacing() / 2);
+        Add(ItemTypes::SpeedPortal, {trackX, 0, z_}, {1, 1, 1});
+        fastUntil_ = z_ + speedModeSeconds * level.boySpeed * speedPortalFactor;
+        z_ += 1;
+    }
+
+    // Prisms burst the pal that touches them, and then the Boy, who drops onto them: they lie
+    // just behind an obstacle, where a Boy riding its top clears them before he falls.
+    void PlacePrisms() {
+        int height = Pick(2, std::max(2, MaxHeight()));
+        PlaceSingle(height, 1, false);
+        int count = height >= 3 ? Pick(1, 2) : 1;
+        for (int i = 0; i < count; ++i)
+            Add(ItemTypes::PrismEnemy, {trackX, 0, z_ + 1 + 1.5f * i}, {1, 1, 1});
+        z_ += 1.5f * count;
+    }
+
+    // Waits on the floor and charges at the Boy once he is `boyDistance` away.
+    void PlaceVillain() {
+        float distance = Snap(Range(8, 12));
+        z_ = Snap(z_ + std::max(Spacing(), FallRun(z_) + distance + 4));
+        auto& item = Add(ItemTypes::Villain, {trackX, 0, z_}, {1, 1, 1});
+        item.transform.yRotation = 180;
+        item.speed = std::round(std::min(20.0f, 8 + d_ / 6 + Range(0, 3)));
+        item.boyDistance = distance;
+        z_ += 1;
+        lastTop_ = 2;
+    }
+
+    void PlaceGap() {
+        z_ = Snap(z_ + std::max(Spacing(), FallRun(z_) + 5));
+        lastTop_ = 0;
+        float length = Snap(Range(2.5f, std::min(6.0f, 3 + d_ / 20)));
+        gaps_.push_back({z_, z_ + length});
+        z_ += length + 3;
+    }
+
+    struct Span {
+        float from, to;
+    };
+
+    // Floor pieces from the start to the ending, leaving out the gaps; the ending brings its own.
+    void LayFloors(float ending) {
+        float from = trackStart;
+        auto layTo = [&](float to) {
+            while (from < to) {
+                float piece = std::min(longestFloor, to - from);
+                Add(ItemTypes::Floor, {trackX, 0, from + piece / 2}, {trackWidth, 1, piece});
+                from += piece;
+            }
+        };
+        for (const Span& gap : gaps_) {
+            layTo(gap.from);
+            from = gap.to;
+        }
+        layTo(ending);
+    }
+
+    // One about every 150 units, where nothing else stands.
+    void LayCheckPoints(float ending) {
+        for (float z = 150; z < ending - 60; z += 150) {
+            float at = Snap(z);
+            while (Occupied(at) && at < z + 40) at += 0.5f;
+            if (!Occupied(at))
+                Add(ItemTypes::CheckPoint, {trackX, checkPointY, at}, {1, 1, 1});
+        }
+    }
+
+    bool Occupied(float z) const {
+        for (const SerializableLevelItem& item : level.items) {
+            if (item.itemType == ItemTypes::Floor)
+                continue;
+            float half = item.transform.zScale / 2 + 2;
+            if (std::abs(item.transform.z - z) < half)
+                return true;
+        }
+        for (const Span& gap : gaps_)
+            if (z > gap.from - 2 && z < gap.to + 2)
+                return true;
+        return false;
+    }
+
+    std::mt19937_64 rng_;
+    float d_;
+    float z_ = 0;
+    float fastUntil_ = 0;
+    float lastTop_ = 0;
+    int maybePerfects_ = 0;
+    int surePerfects_ = 0;
+    float frenzyFrom_ = 0;
+    std::vector<Span> gaps_;
+};
+
+}  // namespace
+
+LevelData LevelGenerator::Generate(std::uint64_t seed, float difficulty, int number) {
+    Draft draft(seed, std::clamp(difficulty, minDifficulty, maxDifficulty));
+    draft.Lay();
+    draft.level.number = number;
+    return draft.level;
+}
