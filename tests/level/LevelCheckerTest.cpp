@@ -42,7 +42,7 @@ std::string Level(const std::string& items) {
 }
 
 TEST(LevelCheckerTest, TheShippedLevelsHaveNoError) {
-    for (int number = 1; number <= 5; ++number) {
+    for (int number = 1; number <= 69; ++number) {
         std::string name = "_Level" + std::to_string(number) + ".json";
         SCOPED_TRACE(name);
         std::vector<LevelFinding> findings = LevelChecker::Check(Slurp(shippedLevels / name));

@@ -26,6 +26,8 @@ constexpr float speedPortalFactor = 1.5f;
 constexpr float speedModeSeconds = 6;
 constexpr float gravity = 9.81f;
 constexpr float hoverMargin = 1.5f;
+// What stands this close behind the nearest obstacle's front is built for all at once.
+constexpr float clusterReach = 2.5f;
 constexpr int frenzyPerfects = 4;
 constexpr float frenzySeconds = 8;
 
@@ -34,7 +36,19 @@ enum Feature { Ceilings, Mobiles, Portals, Prisms, Villains, Gaps, CheckPoints, 
 constexpr float arrival[featureCount] = {3, 6, 9, 12, 15, 18, 21};
 constexpr float teachingSpan = 3;
 
-enum class Beat { Single, Stairs, Wall, Tunnel, Gate, Mobile, Portal, Prisms, Villain, Gap };
+enum class Beat {
+    Single,
+    Stairs,
+    Cluster,
+    Wall,
+    Tunnel,
+    Gate,
+    Mobile,
+    Portal,
+    Prisms,
+    Villain,
+    Gap
+};
 
 class Draft {
 public:
@@ -93,7 +107,7 @@ private:
     }
     // The run between beats, shrinking as levels get denser.
     float Spacing() {
-        float base = std::max(4.0f, 16 - 0.17f * std::min(d_, 69.0f) - (d_ > 60 ? 1.5f : 0));
+        float base = std::max(4.0f, 24 - 0.3f * std::min(d_, 69.0f) - (d_ > 60 ? 1.5f : 0));
         return base * Range(0.75f, 1.3f);
     }
     float SpeedAt(float z) const {
@@ -138,7 +152,8 @@ private:
         };
         std::vector<Option> options = {
             {Beat::Single, 4},
-            {Beat::Stairs, d_ >= 2 ? 1.5f : 0},
+            {Beat::Stairs, d_ >= 2 ? 1 + d_ / 15 : 0},
+            {Beat::Cluster, d_ >= 4 ? d_ / 12 : 0},
             {Beat::Wall, d_ >= 4 ? 1.0f : 0},
             {Beat::Tunnel, Weight(Ceilings, 1.2f)},
             {Beat::Gate, Weight(Ceilings, 0.5f)},
@@ -167,6 +182,9 @@ private:
                 break;
             case Beat::Stairs:
                 PlaceStairs();
+                break;
+            case Beat::Cluster:
+                PlaceCluster();
                 break;
             case Beat::Wall:
                 PlaceSingle(Pick(1, std::min(4, MaxHeight())), Pick(4, 8), false);
@@ -236,6 +254,23 @@ private:
             PlaceObstacle(z_ + 0.5f, height, 1, false);
             z_ += 1;
         }
+        CountPass(true);
+    }
+
+    // Obstacles close enough behind the tallest, the first, to be passed over at its height.
+    void PlaceCluster() {
+        int tallest = Pick(2, MaxHeight() < 2 ? 2 : MaxHeight());
+        int count = Pick(2, d_ < 30 ? 3 : 4);
+        Approach(tallest);
+        float front = z_;
+        PlaceObstacle(z_ + 0.5f, tallest, 1, false);
+        z_ += 1;
+        for (int i = 1; i < count && z_ + 1 <= front + clusterReach; ++i) {
+            z_ += Chance(0.5f) ? 0 : 0.5f;
+            PlaceObstacle(z_ + 0.5f, Pick(1, tallest), 1, d_ >= 10 && Chance(0.3f));
+            z_ += 1;
+        }
+        lastTop_ = static_cast<float>(tallest);
         CountPass(true);
     }
 

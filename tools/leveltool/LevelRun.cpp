@@ -66,7 +66,7 @@ class Listening {
 public:
     Listening() {
         log_ = engine::LogSink::Install([this](engine::LogLevel level, std::string_view text) {
-            if (level == engine::LogLevel::Error && errors.empty())
+            if (level == engine::LogLevel::Error && errors.empty() && IsAboutTheLevel(text))
                 errors = text;
         });
         trace_ = engine::TraceSink::Install([this](std::string_view line) { OnTrace(line); });
@@ -84,6 +84,12 @@ public:
     std::string lastFatalSound;
 
 private:
+    // Other errors (an unconfigured service, say) do not change the level played.
+    static bool IsAboutTheLevel(std::string_view text) {
+        return text.find("Levels/_Level") != std::string_view::npos ||
+               text.find("built-in level") != std::string_view::npos;
+    }
+
     void OnTrace(std::string_view line) {
         if (line == "sound gotcha")
             ++perfects;
@@ -209,7 +215,10 @@ public:
             }
         }
         result.simulatedSeconds = time_;
+        // A missing or broken file is played as another level: that is no pass.
         result.error = heard_.errors;
+        if (!result.error.empty())
+            result.completed = false;
     }
 
     LevelRunResult result;

@@ -6,6 +6,8 @@
 
 #include "CheckCommand.h"
 #include "GenerateCommand.h"
+#include "PreviewCommand.h"
+#include "ReportCommand.h"
 #include "ValidateCommand.h"
 
 namespace {
@@ -17,10 +19,13 @@ struct Command {
     std::function<int()> (*define)(CLI::App& command);
 };
 
-constexpr std::array<Command, 3> commands = {{
+constexpr std::array<Command, 5> commands = {{
     {"check", "Report what looks wrong in level files; exit 1 on any error", DefineCheckCommand},
     {"validate", "Play levels with the built-in player; exit 1 if any is not completed",
      DefineValidateCommand},
+    {"preview", "Draw a side view of a level as a PNG", DefinePreviewCommand},
+    {"report", "Chart the difficulty of every level and write the validation table",
+     DefineReportCommand},
     {"generate", "Write a draft level from a seeded generator", DefineGenerateCommand},
 }};
 

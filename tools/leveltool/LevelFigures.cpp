@@ -1,0 +1,54 @@
+#include "LevelFigures.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "level/ItemTypes.h"
+
+namespace {
+
+struct Span {
+    float from, to;
+};
+
+// Stretches of the track with no floor piece under them, before `end`.
+int GapsBefore(const LevelData& level, float end) {
+    std::vector<Span> floors;
+    for (const SerializableLevelItem& item : level.items)
+        if (item.itemType == ItemTypes::Floor)
+            floors.push_back({item.transform.z - item.transform.zScale / 2,
+                              item.transform.z + item.transform.zScale / 2});
+    std::ranges::sort(floors, {}, &Span::from);
+    int gaps = 0;
+    float covered = floors.empty() ? end : floors.front().to;
+    for (const Span& floor : floors) {
+        if (floor.from > covered + 0.01f && floor.from < end)
+            ++gaps;
+        covered = std::max(covered, floor.to);
+    }
+    return gaps;
+}
+
+}  // namespace
+
+LevelFigures LevelFigures::Of(const LevelData& level) {
+    LevelFigures figures;
+    for (const SerializableLevelItem& item : level.items) {
+        const std::string& type = item.itemType;
+        if (type == ItemTypes::LevelEnder)
+            figures.length = std::max(figures.length, item.transform.z);
+        else if (type == ItemTypes::Obstacle || type == ItemTypes::MobileObstacle)
+            ++figures.obstacles;
+        else if (type == ItemTypes::PrismEnemy || type == ItemTypes::Villain ||
+                 type == ItemTypes::Ceiling)
+            ++figures.hazards;
+        else if (type == ItemTypes::SpeedPortal)
+            ++figures.speedPortals;
+        else if (type == ItemTypes::CheckPoint)
+            ++figures.checkPoints;
+    }
+    figures.hazards += GapsBefore(level, figures.length);
+    if (figures.length > 0)
+        figures.density = 100 * figures.obstacles / figures.length;
+    return figures;
+}
