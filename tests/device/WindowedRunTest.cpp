@@ -3,7 +3,6 @@
 #include <stb/stb_image.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -16,11 +15,12 @@
 #include "platform/ui/Text.h"
 #include "support/MainSceneFixture.h"
 #include "support/ProcessRun.h"
+#include "support/XvfbRun.h"
 
 namespace {
 
-constexpr int width = 540;
-constexpr int height = 960;
+constexpr int width = windowWidth;
+constexpr int height = windowHeight;
 
 struct Picture {
     int w = 0, h = 0;
@@ -58,10 +58,6 @@ bool IsShadeOf(Color p, Color c) {
     return k > 0.3f && Distance(p, {c.r * k, c.g * k, c.b * k, 1}) < 0.04f;
 }
 
-bool HaveXvfb() {
-    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
-}
-
 class WindowedRunTest : public MainSceneFixture {
 protected:
     void SetUp() override {
@@ -93,11 +89,10 @@ TEST_F(WindowedRunTest, ARunInProgressShowsTheSkyTheTowerAndTheHudText) {
     std::ofstream(run.path() / "script") << "6.5 click tapToStartButton\n"
                                             "6.8 click leaveBoardingButton\n"
                                             "9.0 press\n";
-    ProcessResult result = RunProgram(
-        "xvfb-run", {"-a", "-s", "-screen 0 1280x1024x24", TUMBLETOT_BINARY, "--data-dir",
-                     (run.path() / "data").string(), "--script", (run.path() / "script").string(),
-                     "--seconds", "10.6", "--screenshot", shot.string(), "--screenshot-at", "10.5",
-                     "--frame-stats", stats.string()});
+    ProcessResult result =
+        RunInXvfb({TUMBLETOT_BINARY, "--data-dir", (run.path() / "data").string(), "--script",
+                   (run.path() / "script").string(), "--seconds", "10.6", "--screenshot",
+                   shot.string(), "--screenshot-at", "10.5", "--frame-stats", stats.string()});
     ASSERT_EQ(result.status, 0) << result.err;
     Picture picture = Load(shot);
     ASSERT_EQ(picture.w, width) << result.err;

@@ -130,6 +130,9 @@ TEST_F(CanvasTreeTest, CollectsActiveElementsInDrawOrderWithAlphaMultiplied) {
     ExpectRect(elements[2].rect, {490, 910}, {590, 1010});
     EXPECT_FLOAT_EQ(elements[2].alpha, 0.25f);
     EXPECT_FLOAT_EQ(elements[3].alpha, 1);
+
+    panel.SetActive(false);
+    ExpectRect(CanvasLayout::RectOf(inner), {490, 910}, {590, 1010});
 }
 
 TEST_F(CanvasTreeTest, APointLandsOnTheTopmostInteractableButton) {

@@ -56,6 +56,15 @@ CanvasRect CanvasLayout::Place(const RectTransform& rt, const CanvasRect& parent
     return {min, min + size};
 }
 
+CanvasRect CanvasLayout::RectOf(const GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    if (!parent)
+        return {{0, 0}, referenceSize};
+    CanvasRect parentRect = RectOf(parent->gameObject());
+    const auto* rt = object.GetComponent<RectTransform>();
+    return rt ? Place(*rt, parentRect) : parentRect;
+}
+
 GameObject* CanvasLayout::FindCanvas(const Scene& scene) {
     GameObject* canvas = scene.Find(canvasName);
     return canvas && !canvas->transform().parent() ? canvas : nullptr;

@@ -41,6 +41,8 @@ public:
     // The rectangle `rt` places inside `parent`: the anchors pick points of the parent, the
     // pivot sits at anchoredPosition from them, and sizeDelta adds to the span between them.
     static CanvasRect Place(const RectTransform& rt, const CanvasRect& parent);
+    // Where an element under the canvas lies, active or not.
+    static CanvasRect RectOf(const GameObject& object);
     // The root object named "Canvas", or nullptr.
     static GameObject* FindCanvas(const Scene& scene);
     static bool IsUnderCanvas(const GameObject& object);
