@@ -25,21 +25,23 @@ namespace {
 using StoreAction = void (GameManager::*)(int skinId);
 
 constexpr int columns = 3;
-constexpr Vector2 cellSize{320, 330};
-constexpr float cellGap = 20;
-constexpr float firstCellY = 540;
-constexpr float titleY = 800;
+constexpr Vector2 cellSize{320, 300};
+constexpr float cellGap = 12;
+// The grid starts below the HUD's score and stars.
+constexpr float firstCellY = 330;
+constexpr float titleY = 520;
 // Where in its cell the model stands, and how far before the gallery camera.
-constexpr Vector2 sampleOffset{0, 50};
-constexpr float sampleDistance = 10;
-constexpr float cardDistance = 11;
-constexpr float backdropDistance = 16;
-// The obstacle models lean their tops toward the camera.
+constexpr Vector2 sampleOffset{0, 40};
+constexpr float sampleDistance = 11;
+constexpr float cardDistance = 12;
+constexpr float backdropDistance = 17;
+// The obstacle models lean their tops toward the camera, a little smaller than the Boys.
 constexpr float obstacleSampleTilt = 20;
+constexpr float obstacleSampleScale = 0.85f;
 
-constexpr Place control{{0.5f, 0.5f}, {0, -120}, {260, 86}};
-constexpr float controlFontSize = 40;
-constexpr Place name{{0.5f, 0.5f}, {0, -58}, {320, 50}};
+constexpr Place control{{0.5f, 0.5f}, {0, -100}, {250, 76}};
+constexpr float controlFontSize = 38;
+constexpr Place name{{0.5f, 0.5f}, {0, -48}, {320, 46}};
 
 constexpr Color selectColor{0.30f, 0.55f, 0.98f, 1};
 constexpr Color lockedColor{0.36f, 0.37f, 0.46f, 1};
@@ -108,7 +110,7 @@ void BuildControls(SkinCell& cell, GameManager& hub, CellActions actions) {
                 (self.Get()->*clicked)();
         };
     };
-    cell.nameText = &Label(object, "nameText", "", name, 40);
+    cell.nameText = &Label(object, "nameText", "", name, 38);
     cell.buyButton =
         &CellButton(object, "buyButton", Palette::go, "", raise(&SkinCell::BuyButtonClicked));
     // The gallery is hidden while it is built.
@@ -204,6 +206,7 @@ ObstacleSkinsGrid& BuildObstacleGrid(GameObject& gallery, GameManager& hub, cons
         Transform& tilted = spot->transform();
         tilted.SetLocalRotation(tilted.localRotation() * Math::Euler(obstacleSampleTilt, 0, 0));
         GameObject& sample = Holder(*spot, "skinSample");
+        sample.transform().SetLocalScale(Math::One * obstacleSampleScale);
         ObstacleModel model = BuildObstacleModel(sample);
         cell.skinSample = &sample.transform();
         cell.skinSampleCap = model.cap;
