@@ -3,8 +3,8 @@
 #include <algorithm>
 
 void SharedMaterial::Bind(MeshRenderer& renderer) {
-    // Levels are rebuilt again and again; their freed obstacles must not pile up here.
-    DropFreedRenderers();
+    if (renderers_.size() >= sweepAt_)
+        DropFreedRenderers();
     renderer.color = properties_.color;
     renderers_.emplace_back(renderer);
 }
@@ -17,4 +17,5 @@ void SharedMaterial::CopyPropertiesFromMaterial(const SkinMaterial& material) {
 
 void SharedMaterial::DropFreedRenderers() {
     std::erase_if(renderers_, [](const Ref<MeshRenderer>& renderer) { return !renderer; });
+    sweepAt_ = std::max<size_t>(64, renderers_.size() * 2);
 }

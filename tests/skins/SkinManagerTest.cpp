@@ -202,6 +202,21 @@ TEST_F(SkinManagerTest, AnObstacleSkinRestylesEveryBoundObstacleAtOnce) {
     EXPECT_EQ(late.color, skins.obstacleCapMaterials.at(0).color);
 }
 
+TEST_F(SkinManagerTest, RebuiltLevelsLeaveNoPileOfFreedObstaclesBound) {
+    SharedMaterial& cap = *skins.obstacleCapMaterialRef;
+    for (int level = 0; level < 20; ++level) {
+        GameObject& root = scene().CreateObject("LevelRoot");
+        for (int i = 0; i < 100; ++i)
+            cap.Bind(scene().CreateObject("Cap", &root.transform()).AddComponent<MeshRenderer>());
+        RunFrames(1);
+        scene().Destroy(root);
+        RunFrames(1);
+    }
+    EXPECT_LE(cap.boundCount(), 400u) << "two levels' worth at the most";
+    skins.SetCurrentObstacleSkin(2);
+    EXPECT_EQ(cap.boundCount(), 0u);
+}
+
 TEST_F(SkinManagerTest, TheWornSkinDressesTheBoyAndColoursThePals) {
     SkinLook& boy = Model("Boy");
     skins.boy = &boy;
