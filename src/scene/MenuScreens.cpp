@@ -57,7 +57,7 @@ void BuildTitle(GameObject& intro, IntroHandler& handler) {
     handler.titleText = &Rect(title.gameObject());
     handler.threeDText = &Rect(threeD.gameObject());
     Label(intro, "taglineText", "HOLD TO STACK, LET GO TO PASS",
-          {{0.5f, 0.575f}, {0, 0}, {1000, 60}}, 44, {1, 1, 1, 0.85f});
+          {{0.5f, 0.592f}, {0, 0}, {1000, 60}}, 44, {1, 1, 1, 0.85f});
 }
 
 // The Boy on two pals, drawn flat: the game in one picture.
@@ -139,7 +139,7 @@ void BuildGameOver(GameObject& canvas, GameManager& hub) {
 void BuildLevelComplete(GameObject& canvas, GameManager& hub) {
     GameObject& complete = Panel(canvas, "levelCompleteCanvas");
     hub.levelCompleteCanvas = &complete;
-    Backdrop(complete, {0.05f, 0.06f, 0.14f, 0.35f});
+    Backdrop(complete, {0.05f, 0.06f, 0.14f, 0.5f});
     LevelCompleteCanvas& screen = complete.AddComponent<LevelCompleteCanvas>();
     screen.levelText =
         &Label(complete, "levelText", "LEVEL", {{0.5f, 0.77f}, {0, 0}, {1000, 190}}, 190);

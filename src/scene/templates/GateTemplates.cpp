@@ -63,7 +63,7 @@ void AddMultiplierBlock(GameObject& ender, int multiplier) {
     // The multiplier reads on the block's face, a little in front of it.
     float labelHeight = multiplier == blockCount ? blockCount * stepRise + 1.5f : top / 2;
     WorldLabel(object, "multiplierLabel" + std::to_string(multiplier),
-               {0, labelHeight, front - 0.3f}, "X" + std::to_string(multiplier), 100, labelColor);
+               {0, labelHeight, front - 0.3f}, "X" + std::to_string(multiplier), 80, labelColor);
     object.AddComponent<LevelEndObstacle>().pointsMultiplier = multiplier;
 }
 
