@@ -52,8 +52,9 @@ TEST(LevelGeneratorTest, TheCommandWritesTheSameFileForASeed) {
     ProcessResult b =
         RunProgram(TUMBLETOT_LEVELS, {"generate", "--seed", "4", "--difficulty", "12"});
     EXPECT_EQ(a.status, 0) << a.err;
-    EXPECT_EQ(a.out, b.out);
-    EXPECT_EQ(a.out, LevelFileWriter::Write(LevelGenerator::Generate(4, 12, 12)) + "\n");
+    // Whole files: compared without printing them.
+    EXPECT_TRUE(a.out == b.out);
+    EXPECT_TRUE(a.out == LevelFileWriter::Write(LevelGenerator::Generate(4, 12, 12)) + "\n");
     EXPECT_EQ(RunProgram(TUMBLETOT_LEVELS, {"generate", "--seed", "4", "--difficulty", "0"}).status,
               2);
 }

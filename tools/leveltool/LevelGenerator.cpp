@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level/ItemTypes.h"
@@ -70,7 +72,7 @@ public:
             PlaceGate(d_ < 5 ? 3 : Snap(Range(2, 4)));
         }
         while (z_ < length) {
-            Beat beat = PickBeat();
+            Beat beat = ShowTheNewFeature().value_or(PickBeat());
             if (InFrenzyStretch() &&
                 (beat == Beat::Tunnel || beat == Beat::Gate || beat == Beat::Villain))
                 beat = Beat::Single;
@@ -143,6 +145,27 @@ private:
         float run = std::max(Spacing(), FallRun(z_) + BuildRun(height, z_));
         z_ = Snap(z_ + run);
         lastTop_ = 0;
+    }
+
+    // A level that teaches a feature shows it at least twice, every third beat until then.
+    std::optional<Beat> ShowTheNewFeature() {
+        constexpr std::pair<Feature, Beat> taught[] = {{Mobiles, Beat::Mobile},
+                                                       {Portals, Beat::Portal},
+                                                       {Prisms, Beat::Prisms},
+                                                       {Villains, Beat::Villain},
+                                                       {Gaps, Beat::Gap}};
+        ++beatsSinceShown_;
+        for (const auto& [feature, beat] : taught) {
+            if (!Teaches(feature) || shown_ >= 2 || beatsSinceShown_ < 3)
+                continue;
+            if ((beat == Beat::Villain && InFrenzyStretch()) ||
+                (beat == Beat::Portal && z_ < fastUntil_))
+                continue;
+            ++shown_;
+            beatsSinceShown_ = 0;
+            return beat;
+        }
+        return std::nullopt;
     }
 
     Beat PickBeat() {
@@ -412,6 +435,8 @@ private:
     float z_ = 0;
     float fastUntil_ = 0;
     float lastTop_ = 0;
+    int shown_ = 0;
+    int beatsSinceShown_ = 0;
     int maybePerfects_ = 0;
     int surePerfects_ = 0;
     float frenzyFrom_ = 0;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "app/AutoPlayer.h"
 #include "app/ControlLookup.h"
@@ -125,24 +126,50 @@ bool EndsTheRun(const BoxCollider& box, const GameManager& hub) {
     return object.layer == hub.obstacleLayer && box.isTrigger;
 }
 
-// How near the Boy is to running into something at its height ahead of it.
-float NearestThreatAhead(const Boy& boy, const GameManager& hub) {
-    GameObject* level = hub.levelManager ? hub.levelManager->levelRoot() : nullptr;
-    float nearest = std::numeric_limits<float>::infinity();
-    if (!level)
-        return nearest;
-    Bounds me = boy.bc->bounds();
-    for (BoxCollider* box : level->GetComponentsInChildren<BoxCollider>()) {
-        if (!EndsTheRun(*box, hub))
-            continue;
-        Bounds b = box->bounds();
-        bool atMyHeight = b.min().y < me.max().y && b.max().y > me.min().y;
-        bool inMyLane = b.min().x < me.max().x && b.max().x > me.min().x;
-        if (atMyHeight && inMyLane && b.min().z >= me.max().z)
-            nearest = std::min(nearest, b.min().z - me.max().z);
+// What could end the run, as the level was built; where each stood along the track keeps the
+// per-frame look to what is near. Villains only come closer and mobile obstacles move in y.
+class Threats {
+public:
+    void Collect(const GameManager& hub) {
+        threats_.clear();
+        GameObject* level = hub.levelManager ? hub.levelManager->levelRoot() : nullptr;
+        if (!level)
+            return;
+        for (BoxCollider* box : level->GetComponentsInChildren<BoxCollider>())
+            if (EndsTheRun(*box, hub))
+                threats_.push_back({box, box->bounds().min().z});
     }
-    return nearest;
-}
+
+    // How near the Boy is to running into something at his height ahead of him.
+    float NearestAhead(const Boy& boy) const {
+        float nearest = std::numeric_limits<float>::infinity();
+        Bounds me = boy.bc->bounds();
+        for (const Threat& threat : threats_) {
+            BoxCollider* box = threat.box.Get();
+            if (!box || std::abs(threat.front - me.max().z) > nearby ||
+                !box->gameObject().activeInHierarchy())
+                continue;
+            Bounds b = box->bounds();
+            // A cap left off is scaled to nothing.
+            if (b.max().y - b.min().y < flat)
+                continue;
+            bool atMyHeight = b.min().y < me.max().y && b.max().y > me.min().y;
+            bool inMyLane = b.min().x < me.max().x && b.max().x > me.min().x;
+            if (atMyHeight && inMyLane && b.min().z >= me.max().z)
+                nearest = std::min(nearest, b.min().z - me.max().z);
+        }
+        return nearest;
+    }
+
+private:
+    static constexpr float nearby = 30;
+    static constexpr float flat = 0.01f;
+    struct Threat {
+        Ref<BoxCollider> box;
+        float front;
+    };
+    std::vector<Threat> threats_;
+};
 
 // A finger that taps start and then stays down, or up, for good.
 class Finger {
@@ -208,7 +235,7 @@ public:
                 break;
             lastState_ = state;
             if (state == playing)
-                Watch(*hub.boy, hub);
+                Watch(*hub.boy);
             if (time_ - attemptStart_ > attemptLimit) {
                 EndAttempt("stuck", *hub.boy);
                 break;
@@ -234,6 +261,7 @@ private:
             palsSpent_ = 0;
             lastPals_ = ActivePals(*hub.boy);
             closest_ = std::numeric_limits<float>::infinity();
+            threats_.Collect(hub);
             return true;
         }
         if (state == complete) {
@@ -252,13 +280,13 @@ private:
         return true;
     }
 
-    void Watch(const Boy& boy, const GameManager& hub) {
+    void Watch(const Boy& boy) {
         if (!BoyIsPlaying(boy))
             return;
         int pals = ActivePals(boy);
         palsSpent_ += std::max(0, pals - lastPals_);
         lastPals_ = pals;
-        closest_ = std::min(closest_, NearestThreatAhead(boy, hub));
+        closest_ = std::min(closest_, threats_.NearestAhead(boy));
     }
 
     void EndAttempt(std::string lostBy, const Boy& boy) {
@@ -283,6 +311,7 @@ private:
     int palsSpent_ = 0;
     int lastPals_ = 0;
     float closest_ = std::numeric_limits<float>::infinity();
+    Threats threats_;
 };
 
 // The process-wide pieces a game session sets, as a fresh session has them.
