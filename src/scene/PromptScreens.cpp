@@ -110,7 +110,7 @@ void BuildBoarding(GameObject& canvas, GameManager& hub) {
 void BuildSkinUnlock(GameObject& canvas, GameManager& hub) {
     GameObject& unlock = Panel(canvas, "skinUnlockCanvas");
     hub.skinUnlockCanvas = &unlock;
-    Backdrop(unlock, {0.05f, 0.06f, 0.14f, 0.45f});
+    Backdrop(unlock, {0.05f, 0.06f, 0.14f, 0.3f});
     SkinUnlockCanvas& screen = unlock.AddComponent<SkinUnlockCanvas>();
     Label(unlock, "skinUnlockTitleText", "NEW SKIN\nUNLOCKED!",
           {{0.5f, 0.80f}, {0, 0}, {1000, 320}}, 140, Palette::gold);
