@@ -2,6 +2,7 @@
 // the way out held back.
 #include "flow/GameManager.h"
 #include "platform/Math.h"
+#include "platform/render/Camera.h"
 #include "screens/ScreenFixture.h"
 #include "services/NotificationsManager.h"
 
@@ -57,6 +58,23 @@ TEST_F(SkinUnlockScreenTest, TheObstacleStandTurnsOnceEveryFourSeconds) {
     EXPECT_LT(glm::dot(stand.rotation() * Math::Forward, facing), 0.1f) << "a quarter turn";
     RunSeconds(3);
     EXPECT_GT(glm::dot(stand.rotation() * Math::Forward, facing), 0.99f) << "a full turn";
+}
+
+TEST_F(SkinUnlockScreenTest, TheStandsWaitInFrontOfTheCameraWhereverItIs) {
+    StartWithAds(false);
+    Transform& view = hub().gameCamera->transform();
+    for (float z : {0.0f, 80.0f}) {
+        SCOPED_TRACE(z);
+        hub().gameCameraHolder->transform().SetPosition({9, 8, z});
+        ShowUnlock();
+        for (const Ref<GameObject>& stand :
+             {hub().unlockedBoyContainer, hub().unlockedObstacleContainer}) {
+            Vector3 seen = view.InverseTransformPoint(stand->transform().position());
+            EXPECT_GT(seen.z, 3) << "ahead of the camera";
+            EXPECT_LT(std::abs(seen.x), 0.5f) << "in the middle of the picture";
+        }
+        HideUnlock();
+    }
 }
 
 }  // namespace
