@@ -25,9 +25,9 @@ constexpr Color flashColor{1, 1, 1, 1};
 constexpr Color countDownBack{0.08f, 0.10f, 0.22f, 0.35f};
 constexpr float starSpacing = 96;
 // The banner pulses once each time it is shown.
-constexpr float bannerFontSize = 58;
+constexpr float bannerFontSize = 46;
 constexpr float bannerPulseSeconds = 0.5f;
-constexpr float bannerPulseGrowth = 0.3f;
+constexpr float bannerPulseGrowth = 0.2f;
 
 void BuildTopLine(GameObject& hud, GameManager& hub, LevelManager& levelManager) {
     Picture(hud, "scoreBack", {top, {0, -205}, {460, 150}}, "button", Palette::chip);
@@ -54,14 +54,15 @@ void BuildCountDown(GameObject& hud, GameManager& hub) {
     hub.countDownSlider = &countDown.AddComponent<Slider>();
 }
 
-// Hidden beyond the right edge at anchored X 240, flush with it at -240.
+// Hidden beyond the right edge at anchored X 240, flush with it at -240; the word sits in the
+// part that is on screen.
 void BuildPerfectBanner(GameObject& hud, GameManager& hub) {
     GameObject& banner = Element(hud, "perfectPanel", {{1, 0.68f}, {240, 0}, {260, 110}});
     Rect(banner).pivot = {0, 0.5f};
     Image& back = banner.AddComponent<Image>();
     back.sprite = "button";
     back.color = Palette::gold;
-    Text& text = Label(banner, "perfectPanelText", "PERFECT", {{0.5f, 0.5f}, {0, 2}, {260, 110}},
+    Text& text = Label(banner, "perfectPanelText", "PERFECT", {{0.5f, 0.5f}, {-10, 2}, {240, 110}},
                        bannerFontSize, Palette::ink);
     Animator& animator = banner.AddComponent<Animator>();
     animator.states = {
