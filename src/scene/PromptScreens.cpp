@@ -91,12 +91,12 @@ void BuildRateUs(GameObject& canvas, GameManager& hub) {
 void BuildBoarding(GameObject& canvas, GameManager& hub) {
     GameObject& boarding = Panel(canvas, "boardingCanvas");
     hub.boardingCanvas = &boarding;
-    // Kept low and to the side: the demonstration tower rises in the middle.
-    Picture(boarding, "boardingHintBack", {{0.5f, 0.255f}, {0, 0}, {940, 210}}, "panel",
+    // On the right half: the demonstration tower rises on the left.
+    Picture(boarding, "boardingHintBack", {{0.5f, 0.64f}, {250, 0}, {520, 300}}, "panel",
             Palette::chip);
-    Label(boarding, "boardingHintText", "HOLD TO STACK PALS\nLET GO TO DROP THEM",
-          {{0.5f, 0.255f}, {0, 0}, {900, 180}}, 64);
-    Place finger{{0.5f, 0.43f}, {300, 0}, {300, 300}};
+    Label(boarding, "boardingHintText", "HOLD TO\nSTACK PALS,\nLET GO TO\nDROP THEM",
+          {{0.5f, 0.64f}, {250, 0}, {500, 280}}, 58);
+    Place finger{{0.5f, 0.42f}, {250, 0}, {300, 300}};
     Image& tap = Picture(boarding, "tapImage", finger, "finger_tap");
     tap.gameObject().SetActive(false);
     hub.tapImage = &Rect(tap.gameObject());
