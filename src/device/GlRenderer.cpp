@@ -6,7 +6,6 @@
 
 #include "device/gl/BoxPass.h"
 #include "device/gl/FontAtlas.h"
-#include "device/gl/SkyPass.h"
 #include "device/gl/SpriteCache.h"
 #include "device/gl/UiPass.h"
 #include "engine/Engine.h"
@@ -21,7 +20,6 @@ constexpr float barShade = 0.06f;  // around the picture when the window's shape
 GlRenderer::GlRenderer(std::unique_ptr<FontAtlas> font)
     : font_(std::move(font)),
       sprites_(std::make_unique<SpriteCache>(engine::ResourceLocator::Root() / "sprites")),
-      sky_(std::make_unique<SkyPass>()),
       boxes_(std::make_unique<BoxPass>()),
       ui_(std::make_unique<UiPass>(*font_, *sprites_)) {
     font_->Upload();
@@ -41,10 +39,9 @@ int GlRenderer::Draw(engine::Engine& engine, int width, int height) {
 
     view_.Gather(engine);
     engine::SkyGradient sky = engine::SkyFor(view_.sky);
-    int draws = sky_->Draw(sky);
+    int draws = ui_->DrawSky(sky);
     if (view_.camera) {
-        draws += boxes_->Draw(view_.opaque, view_, sky, false);
-        draws += boxes_->Draw(view_.translucent, view_, sky, true);
+        draws += boxes_->Draw(view_, sky);
         draws += ui_->DrawWorldLabels(view_);
     }
     draws += ui_->DrawCanvas(engine.scene());

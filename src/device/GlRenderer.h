@@ -1,7 +1,7 @@
 #pragma once
-// Draws one frame of the running game into the current GL context: the sky, the boxes through
-// the enabled camera (instanced: one draw call for all opaque ones, one for the see-through
-// ones and the burst particles), the world-space labels and the canvas. The 3D view and the
+// Draws one frame of the running game into the current GL context: the sky, the boxes and
+// burst particles through the enabled camera (instanced: one draw call for all), the
+// world-space labels and the canvas. Two shader programs serve it all. The 3D view and the
 // canvas share one rectangle of the canvas's shape, centred in the window.
 // Implements: the GLES 3.0 subset of GL 3.3 core. Not: shadows, textures on boxes, meshes
 // other than boxes.
@@ -18,7 +18,6 @@ namespace device {
 
 class BoxPass;
 class FontAtlas;
-class SkyPass;
 class SpriteCache;
 class UiPass;
 
@@ -36,7 +35,6 @@ public:
 private:
     std::unique_ptr<FontAtlas> font_;
     std::unique_ptr<SpriteCache> sprites_;
-    std::unique_ptr<SkyPass> sky_;
     std::unique_ptr<BoxPass> boxes_;
     std::unique_ptr<UiPass> ui_;
     engine::FrameView view_;

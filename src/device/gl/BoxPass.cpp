@@ -23,10 +23,11 @@ void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vec3 size = vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz));
+    // A box is turned and stretched, never sheared: the normal stretches by the inverse size.
+    vNormal = mat3(model) * (aNormal / max(size * size, vec3(1e-8)));
     vWorld = world.xyz;
     vColor = aColor;
-    vec3 size = vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz));
     vAcross = aPosition * size;
     vHalf = 0.5 * size + abs(aNormal) * 1000.0;
 }
@@ -142,8 +143,8 @@ BoxPass::~BoxPass() {
     glDeleteVertexArrays(1, &vao_);
 }
 
-int BoxPass::Draw(const std::vector<engine::BoxInstance>& boxes, const engine::FrameView& view,
-                  const engine::SkyGradient& sky, bool seeThrough) {
+int BoxPass::Draw(const engine::FrameView& view, const engine::SkyGradient& sky) {
+    const std::vector<engine::BoxInstance>& boxes = view.boxes;
     if (boxes.empty())
         return 0;
     program_.Use();
@@ -158,13 +159,8 @@ int BoxPass::Draw(const std::vector<engine::BoxInstance>& boxes, const engine::F
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(boxes.size() * sizeof(engine::BoxInstance)),
                  boxes.data(), GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
-    glDepthMask(seeThrough ? GL_FALSE : GL_TRUE);
-    if (seeThrough)
-        glEnable(GL_BLEND);
-    else
-        glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
     glDrawElementsInstanced(GL_TRIANGLES, 36, GL_UNSIGNED_SHORT, nullptr, GLsizei(boxes.size()));
-    glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     return 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Draws boxes as instances of one unit cube, lit by the directional light with a sky-tinted
-// ambient and faded into the horizon with distance: one draw call per list.
+// Draws every box as an instance of one unit cube, lit by the directional light over an
+// ambient that is stronger on faces turned up, and faded into the horizon with distance: one
+// draw call. It blends, so see-through boxes drawn after the opaque ones show what is behind.
 #include <epoxy/gl.h>
 
 #include <glm/mat4x4.hpp>
@@ -19,9 +20,8 @@ public:
     BoxPass(const BoxPass&) = delete;
     BoxPass& operator=(const BoxPass&) = delete;
 
-    // Draw calls made (0 for an empty list). See-through lists blend and leave depth alone.
-    int Draw(const std::vector<engine::BoxInstance>& boxes, const engine::FrameView& view,
-             const engine::SkyGradient& sky, bool seeThrough);
+    // Draw calls made (0 when there are no boxes).
+    int Draw(const engine::FrameView& view, const engine::SkyGradient& sky);
 
 private:
     GlProgram program_;

@@ -81,8 +81,16 @@ QuadBatch::Corners QuadBatch::Flat(Vector2 min, Vector2 max) {
 
 void QuadBatch::Add(const Corners& corners, Color color, Fill fill, Vector2 uvMin, Vector2 uvMax,
                     GLuint sprite) {
-    if (color.a <= 0)
-        return;
+    if (color.a > 0)
+        Append(corners, {color, color, color, color}, fill, uvMin, uvMax, sprite);
+}
+
+void QuadBatch::AddGradient(const Corners& corners, Color bottom, Color top) {
+    Append(corners, {bottom, bottom, top, top}, Fill::Solid, {0, 0}, {1, 1}, 0);
+}
+
+void QuadBatch::Append(const Corners& corners, const std::array<Color, 4>& colors, Fill fill,
+                       Vector2 uvMin, Vector2 uvMax, GLuint sprite) {
     // Quads without a sprite join whatever run is open; a run takes the first sprite it meets.
     bool otherSprite = fill == Fill::Sprite && !runs_.empty() && runs_.back().sprite != 0 &&
                        runs_.back().sprite != sprite;
@@ -93,9 +101,10 @@ void QuadBatch::Add(const Corners& corners, Color color, Fill fill, Vector2 uvMi
     const Vector2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
     for (int i : {0, 1, 2, 0, 2, 3}) {
         const Vector3& p = corners.at[i];
+        const Color& c = colors[i];
         vertices_.push_back({{p.x, p.y, p.z},
                              {uv[i].x, uv[i].y},
-                             {color.r, color.g, color.b, color.a},
+                             {c.r, c.g, c.b, c.a},
                              float(static_cast<int>(fill))});
     }
     runs_.back().count += 6;

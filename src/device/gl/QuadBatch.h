@@ -30,11 +30,15 @@ public:
     // `uvMin`/`uvMax` pick the part of the texture; `sprite` only for Fill::Sprite.
     void Add(const Corners& corners, Color color, Fill fill, Vector2 uvMin = {0, 0},
              Vector2 uvMax = {1, 1}, GLuint sprite = 0);
+    // A plain quad shading from `bottom` up to `top`.
+    void AddGradient(const Corners& corners, Color bottom, Color top);
     // Draws everything added since the last flush with `transform` (canvas or world to clip);
     // returns the draw calls made.
     int Flush(const glm::mat4& transform, GLuint fontAtlas, float glyphEdge);
 
 private:
+    void Append(const Corners& corners, const std::array<Color, 4>& colors, Fill fill,
+                Vector2 uvMin, Vector2 uvMax, GLuint sprite);
     struct Vertex {
         float position[3];
         float uv[2];

@@ -22,6 +22,30 @@ Color Faded(Color c, float alpha) {
 
 }  // namespace
 
+int UiPass::DrawSky(const engine::SkyGradient& sky) {
+    // Bands of straight shading follow the curve from the horizon colour up to the top one.
+    constexpr int bands = 10;
+    constexpr float horizonUpTo = 0.15f;
+    Vector2 size = engine::CanvasLayout::referenceSize;
+    auto colorAt = [&sky](float share) {
+        float t = share * share * (3 - 2 * share);
+        return Color{sky.horizon.r + (sky.top.r - sky.horizon.r) * t,
+                     sky.horizon.g + (sky.top.g - sky.horizon.g) * t,
+                     sky.horizon.b + (sky.top.b - sky.horizon.b) * t, 1};
+    };
+    batch_.Add(QuadBatch::Flat({0, 0}, {size.x, size.y * horizonUpTo}), sky.horizon,
+               QuadBatch::Fill::Solid);
+    for (int i = 0; i < bands; ++i) {
+        float low = float(i) / bands, high = float(i + 1) / bands;
+        auto heightAt = [&](float share) {
+            return size.y * (horizonUpTo + (1 - horizonUpTo) * share);
+        };
+        batch_.AddGradient(QuadBatch::Flat({0, heightAt(low)}, {size.x, heightAt(high)}),
+                           colorAt(low), colorAt(high));
+    }
+    return FlushOnCanvas();
+}
+
 int UiPass::DrawWorldLabels(const engine::FrameView& view) {
     for (const engine::WorldLabel& label : view.labels) {
         Vector3 right = view.cameraRight / labelUnitsPerWorldUnit;
@@ -36,6 +60,10 @@ int UiPass::DrawWorldLabels(const engine::FrameView& view) {
 int UiPass::DrawCanvas(const Scene& scene) {
     engine::CanvasLayout::Collect(scene, elements_);
     for (const auto& element : elements_) AddElement(element);
+    return FlushOnCanvas();
+}
+
+int UiPass::FlushOnCanvas() {
     Vector2 size = engine::CanvasLayout::referenceSize;
     glm::mat4 canvasToClip = glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f);
     return batch_.Flush(canvasToClip, font_.texture(), FontAtlas::edge());

@@ -8,6 +8,7 @@
 #include "device/gl/SpriteCache.h"
 #include "engine/render/CanvasLayout.h"
 #include "engine/render/FrameView.h"
+#include "engine/render/SkyPalette.h"
 
 class Scene;
 
@@ -17,10 +18,13 @@ class UiPass {
 public:
     UiPass(FontAtlas& font, SpriteCache& sprites) : font_(font), sprites_(sprites) {}
 
+    // The sky's gradient behind everything, horizon at the bottom.
+    int DrawSky(const engine::SkyGradient& sky);
     int DrawWorldLabels(const engine::FrameView& view);
     int DrawCanvas(const Scene& scene);
 
 private:
+    int FlushOnCanvas();
     void AddElement(const engine::CanvasLayout::Element& element);
 
     FontAtlas& font_;

@@ -61,6 +61,7 @@ void FrameView::Gather(Engine& engine) {
         PlaceView(engine);
     GatherBoxes(engine);
     GatherParticles();
+    boxes.insert(boxes.end(), seeThrough_.begin(), seeThrough_.end());
 }
 
 void FrameView::GatherObjects(Engine& engine) {
@@ -99,14 +100,14 @@ void FrameView::PlaceView(const Engine& engine) {
 }
 
 void FrameView::GatherBoxes(const Engine& engine) {
-    opaque.clear();
-    translucent.clear();
+    boxes.clear();
+    seeThrough_.clear();
     const RenderInterpolation& smoothing = engine.interpolation();
     for (const MeshRenderer* box : engine.visibility().renderers()) {
         if (box->color.a <= 0 || box->gameObject().IsDestroyed())
             continue;
         BoxInstance instance{BoxMatrix(*box, smoothing.OffsetOf(box->transform())), box->color};
-        (box->color.a < 1 ? translucent : opaque).push_back(instance);
+        (box->color.a < 1 ? seeThrough_ : boxes).push_back(instance);
     }
 }
 
@@ -114,7 +115,7 @@ void FrameView::GatherParticles() {
     ParticleBursts::ParticlesAt(TimeState::Current().time, particles_);
     for (const auto& p : particles_) {
         glm::mat4 m = glm::translate(glm::mat4(1), p.position);
-        translucent.push_back({glm::scale(m, Vector3{p.size}), p.color});
+        seeThrough_.push_back({glm::scale(m, Vector3{p.size}), p.color});
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What one frame shows, gathered from the scene without any drawing: the camera's view with
-// its shake and smoothing, every box (opaque and see-through), the burst particles, the
-// world-space labels, the light and the sky. The windowed renderer draws it.
+// its shake and smoothing, every box, the burst particles, the world-space labels, the light
+// and the sky. The windowed renderer draws it.
 #include <glm/mat4x4.hpp>
 #include <string>
 #include <vector>
@@ -39,8 +39,9 @@ public:
     Vector3 cameraUp{0, 1, 0};
     Vector3 lightDirection{0, -1, 0};  // the way the light travels, world space
     std::string sky;
-    std::vector<BoxInstance> opaque;
-    std::vector<BoxInstance> translucent;  // see-through boxes and burst particles
+    // The opaque boxes first, then the see-through ones and the burst particles, so these
+    // blend over what lies behind them.
+    std::vector<BoxInstance> boxes;
     std::vector<WorldLabel> labels;
 
     // The enabled camera to draw through: the main camera, else the first active and enabled
@@ -54,6 +55,7 @@ private:
     void GatherParticles();
     std::vector<const Camera*> cameras_;
     std::vector<ParticleBursts::Particle> particles_;
+    std::vector<BoxInstance> seeThrough_;
 };
 
 }  // namespace engine
