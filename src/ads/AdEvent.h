@@ -1,6 +1,9 @@
 #pragma once
-// The subscribers of one ad event, called in the order they subscribed. Anyone may subscribe;
-// only the ad manager raises.
+// The subscribers of one ad event, called in the order they subscribed. Anyone may subscribe or
+// unsubscribe, from any thread: each replaces the whole list at once. Only the ad manager raises,
+// on the main thread.
+#include <atomic>
+#include <memory>
 #include <vector>
 
 #include "ads/AdEventHandler.h"
@@ -9,17 +12,23 @@ class AbstractAdManager;
 
 class AdEvent {
 public:
+    AdEvent();
     // Subscribing the same handler twice makes it run twice.
     void Subscribe(AdEventHandler handler);
     // Removes the last subscription equal to `handler`; nothing when there is none.
     void Unsubscribe(const AdEventHandler& handler);
-    int subscriberCount() const { return static_cast<int>(handlers_.size()); }
+    int subscriberCount() const;
 
 private:
     friend class AbstractAdManager;
+    using List = std::vector<AdEventHandler>;
+
     // Calls the handlers subscribed when the raise began.
     void Raise(Object& sender, const EventArgs& args) const;
-    void Clear() { handlers_.clear(); }
+    void Clear();
+    // Builds the new list from the current one and swaps it in, again if another thread won.
+    template <class Change>
+    void Replace(Change change);
 
-    std::vector<AdEventHandler> handlers_;
+    std::atomic<std::shared_ptr<const List>> handlers_;
 };

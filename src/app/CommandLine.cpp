@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "sdk/AdStandInSettings.h"
+
 namespace {
 
 const char* description =
@@ -96,6 +98,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, Options& o
         }
         if (options.screenshotAt && options.screenshotPath.empty())
             return {CommandLineResult::Error, "--screenshot-at needs --screenshot FILE"};
+        std::string adsError;
+        if (!sdk::AdStandInSettings::Parse(options.ads, adsError))
+            return {CommandLineResult::Error, adsError};
     }
     if (options.dataDir.empty())
         options.dataDir = DefaultDataDir();

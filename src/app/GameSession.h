@@ -1,15 +1,20 @@
 #pragma once
 // One run of the game: picks the implementations behind the platform (settings store,
-// resources, randomness, network), starts the engine and builds the main scene.
+// resources, randomness, network, clock, the outside SDKs' stand-ins, the account settings),
+// starts the engine and builds the main scene.
 #include <memory>
 #include <string>
 
+#include "account/AccountSettings.h"
 #include "app/Options.h"
 
 namespace engine {
 class Engine;
 class SqlitePreferenceStore;
 }  // namespace engine
+namespace sdk {
+class StandIns;
+}
 
 class GameSession {
 public:
@@ -23,7 +28,10 @@ public:
 private:
     GameSession() = default;
     void ConfigureServices(const Options& options);
+    void ConfigureApplication(const Options& options, const AccountSettings& account);
 
     std::unique_ptr<engine::SqlitePreferenceStore> store_;
+    std::unique_ptr<sdk::StandIns> standIns_;
+    bool virtualClock_ = false;
     std::unique_ptr<engine::Engine> engine_;
 };

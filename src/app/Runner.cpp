@@ -12,6 +12,7 @@
 #include "engine/trace/TraceSink.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
+#include "sdk/AdStage.h"
 
 Runner::Runner(const Options& options, engine::Engine& engine,
                std::vector<InputScript::Event> script, device::SdlWindow* window)
@@ -149,11 +150,25 @@ void Runner::Apply(const InputScript::Event& event) {
         case InputScript::Kind::Quit:
             quit_ = true;
             break;
-        default:
-            std::cerr << "script line " << event.line << ": ad commands are not "
-                      << "available in this build yet" << std::endl;
+        case InputScript::Kind::AdReward:
+            ReportAd(sdk::AdOutcome::Reward, "ad reward");
+            break;
+        case InputScript::Kind::AdClose:
+            ReportAd(sdk::AdOutcome::Close, "ad close");
+            break;
+        case InputScript::Kind::AdFailLoad:
+            ReportAd(sdk::AdOutcome::FailLoad, "ad fail-load");
+            break;
+        case InputScript::Kind::AdFailShow:
+            ReportAd(sdk::AdOutcome::FailShow, "ad fail-show");
             break;
     }
+}
+
+void Runner::ReportAd(sdk::AdOutcome outcome, const char* command) {
+    sdk::AdStage* stage = sdk::AdStage::Active();
+    if (!stage || !stage->Report(outcome))
+        std::cerr << command << ": no ad is showing" << std::endl;
 }
 
 void Runner::Click(const std::string& controlName) {

@@ -18,6 +18,9 @@ class SdlWindow;
 namespace engine {
 class Engine;
 }
+namespace sdk {
+enum class AdOutcome;
+}
 
 class Runner {
 public:
@@ -34,6 +37,8 @@ private:
     void Click(const std::string& controlName);
     void ListenToWindow();
     void WriteFrameStats() const;
+    // An `ad` command for the ad stand-in; says so on standard error when nothing fits it.
+    void ReportAd(sdk::AdOutcome outcome, const char* command);
     double NextFrameSeconds();
     void PresentFrame();
     bool ScreenshotDue() const;

@@ -2,6 +2,7 @@
 // rewarded ads, unlocked by level or gifted by a notification.
 #include <string>
 
+#include "account/AccountSettings.h"
 #include "ads/AbstractAdManager.h"
 #include "flow/GameIntroState.h"
 #include "flow/GameManager.h"
@@ -141,7 +142,8 @@ void GameManager::LeaveBoarding() {
 void GameManager::RateGame(bool like) {
     rateUsCanvas->SetActive(false);
     settings->SetRated(true);
-    if (like)
+    // The identifier goes into a URI handed to the system: only a package name is let through.
+    if (like && AccountSettings::IsApplicationId(Application::identifier()))
         Application::OpenURL(storePageUri + Application::identifier());
 }
 

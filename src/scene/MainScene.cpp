@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "ads/MediationAdManager.h"
 #include "character/Boy.h"
 #include "character/Follow.h"
 #include "flow/GameManager.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/AudioManager.h"
 #include "presentation/HapticsManager.h"
+#include "scene/AdOverlay.h"
 #include "scene/PhysicsSettings.h"
 #include "scene/Screens.h"
 #include "scene/SkinLooks.h"
@@ -116,9 +118,19 @@ void SetUpLevelManager(LevelManager& levelManager, const SkinManager& skins) {
     levelManager.environments = {"SkyDawn", "SkyNoon", "SkyDusk", "SkyNight", "SkyAurora"};
 }
 
-void AddManagers(Scene& scene, GameManager& hub) {
-    hub.adManager = &AddManager<AdManager>(scene, "AdManager");
+AbstractAdManager& AddAdManager(Scene& scene, const AccountSettings& account, AdNetwork network) {
+    if (network == AdNetwork::Mediation)
+        return AddManager<MediationAdManager>(scene, "AdManager", account.mediation);
+    return AddManager<AdManager>(scene, "AdManager", account.directAds);
+}
+
+void AddManagers(Scene& scene, GameManager& hub, const AccountSettings& account,
+                 AdNetwork network) {
+    hub.adManager = &AddAdManager(scene, account, network);
     hub.analyticsManager = &AddManager<AnalyticsManager>(scene, "AnalyticsManager");
+    // A remote dance index is good only for a dance the catalogue has.
+    hub.analyticsManager->skinAnimationCount =
+        static_cast<int>(hub.skinManager->boyDanceAnimatorControllers.size());
     hub.appEventsManager = &AddManager<AppEventsManager>(scene, "AppEventsManager");
     hub.notificationsManager = &AddManager<NotificationsManager>(scene, "NotificationsManager");
     hub.audioManager =
@@ -167,7 +179,7 @@ void BuildLight(Scene& scene, GameManager& hub) {
 
 }  // namespace
 
-void BuildMainScene(Scene& scene) {
+void BuildMainScene(Scene& scene, const AccountSettings& account, AdNetwork network) {
     ApplyPhysicsSettings();
     // The obstacles are bound to the skin manager's shared materials.
     SkinManager& skinManager = BuildSkinManager(scene);
@@ -180,10 +192,11 @@ void BuildMainScene(Scene& scene) {
     hub.levelManager = &levelManager;
     hub.boy = &boy;
     hub.skinManager = &skinManager;
-    AddManagers(scene, hub);
+    AddManagers(scene, hub, account, network);
     BuildCameras(scene, hub, boy);
     BuildLight(scene, hub);
     scene.Instantiate(FloorTrapTemplate(), Math::Zero, Math::Identity);
     BuildScreens(scene, hub, levelManager);
     WirePerfectBanner(boy, hub);
+    BuildAdOverlay(*scene.Find("Canvas"));
 }

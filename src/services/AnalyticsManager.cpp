@@ -1,17 +1,159 @@
 #include "services/AnalyticsManager.h"
 
+#include <cmath>
+#include <sstream>
+
+#include "flow/GameManager.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
 namespace {
+
+constexpr char maxSecondsKey[] = "max_secs_to_pass_wout_interstitial";
+constexpr char minSecondsKey[] = "min_secs_to_pass_before_interstitial";
+constexpr char levelsToPassKey[] = "levels_to_pass_for_intersitital";
+constexpr char palSpawnKey[] = "pal_spawn_timeout_multiplier";
+constexpr char boySpeedKey[] = "boy_speed_multiplier";
+constexpr char skinAnimationKey[] = "skin_animation_idx";
+constexpr char cameraSchemeKey[] = "camera_scheme_idx";
+constexpr char skyboxSchemeKey[] = "skybox_scheme_idx";
+
 std::string LevelEvent(int level, const char* suffix) {
     return "level" + std::to_string(level) + suffix;
 }
+
+std::string Journal(const std::string& name, const std::vector<Analytics::Parameter>& parameters) {
+    std::string line = name;
+    for (const Analytics::Parameter& p : parameters) {
+        line += " " + p.name + "=";
+        if (const auto* text = std::get_if<std::string>(&p.value))
+            line += *text;
+        else
+            line += std::to_string(std::get<std::int64_t>(p.value));
+    }
+    return line;
+}
+
+std::string Number(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::string DateTimeText(const DateTime& at) {
+    return at.ToIso();
+}
+
 }  // namespace
 
+AnalyticsManager::AnalyticsManager(Analytics::Service* service)
+    : service_(service), names_(service ? service->Names() : Analytics::StandardNames()) {}
+
+void AnalyticsManager::OnStart() {
+    if (!service_)
+        return;
+    service_->CheckAndFixDependencies([this, life = Life()](Analytics::DependencyStatus status) {
+        if (!life.expired())
+            HandleDependencies(status);
+    });
+}
+
+void AnalyticsManager::HandleDependencies(Analytics::DependencyStatus status) {
+    dependencyStatus = status;
+    if (status == Analytics::DependencyStatus::Available)
+        InitializeService();
+    else
+        Log::Error("Could not resolve all " + service_->Name() +
+                   " dependencies: " + std::string(Analytics::DependencyStatusName(status)));
+}
+
+void AnalyticsManager::InitializeService() {
+    InitializeAnalytics();
+    InitializeUserProperties();
+    InitializeRemoteConfig();
+    analyticsInitialized = true;
+}
+
+void AnalyticsManager::InitializeAnalytics() {
+    service_->SetAnalyticsCollectionEnabled(true);
+}
+
+void AnalyticsManager::InitializeUserProperties() {
+    IPlayerSettingsInterface& settings = *GameManager::Current().settings;
+    if (settings.UserIdxesSet())
+        return;
+    SetUserIdxProperty("UserIdxAmong2", 1000, 2);
+    SetUserIdxProperty("UserIdxAmong4", 1000, 4);
+    SetUserIdxProperty("UserIdxAmong10", 10000, 10);
+    settings.SetUserIdxesSet();
+}
+
+void AnalyticsManager::SetUserIdxProperty(const char* name, int drawBound, int groups) {
+    const int draw = Random::Range(0, drawBound);
+    service_->SetUserProperty(name, std::to_string(draw % groups + 1));
+}
+
+void AnalyticsManager::InitializeRemoteConfig() {
+    service_->SetDefaults({
+        {maxSecondsKey, default_max_secs_to_pass_wout_interstitial},
+        {minSecondsKey, default_min_secs_to_pass_before_interstitial},
+        {levelsToPassKey, default_levels_to_pass_for_intersitital},
+        {palSpawnKey, default_pal_spawn_timeout_multiplier},
+        {boySpeedKey, default_boy_speed_multiplier},
+        {skinAnimationKey, default_skin_animation_idx},
+        {cameraSchemeKey, default_camera_scheme_idx},
+        {skyboxSchemeKey, default_skybox_scheme_idx},
+    });
+    FetchDataAsync();
+}
+
+void AnalyticsManager::FetchDataAsync() {
+    Log::Info("Fetching data...");
+    service_->Fetch([this, life = Life()](const Analytics::FetchTask& task) {
+        if (!life.expired())
+            FetchComplete(task);
+    });
+}
+
+void AnalyticsManager::FetchComplete(const Analytics::FetchTask& fetchTask) {
+    using Outcome = Analytics::FetchTask::Outcome;
+    if (fetchTask.outcome == Outcome::Canceled) {
+        Log::Info("Fetch canceled.");
+        return;
+    }
+    if (fetchTask.outcome == Outcome::Faulted) {
+        Log::Info("Fetch encountered an error.");
+        return;
+    }
+    Log::Info("Fetch completed successfully!");
+    const Analytics::ConfigInfo info = service_->Info();
+    switch (info.lastFetchStatus) {
+        case Analytics::LastFetchStatus::Success:
+            service_->ActivateFetched();
+            remoteConfigInitialized = true;
+            Log::Info("Remote data loaded and ready (last fetch time " +
+                      DateTimeText(info.fetchTime) + ").");
+            break;
+        case Analytics::LastFetchStatus::Failure:
+            if (info.lastFetchFailureReason == Analytics::FetchFailureReason::Throttled)
+                Log::Info("Fetch throttled until " + DateTimeText(info.throttledEndTime));
+            else if (info.lastFetchFailureReason == Analytics::FetchFailureReason::Error)
+                Log::Info("Fetch failed for unknown reason");
+            break;
+        case Analytics::LastFetchStatus::Pending:
+            Log::Info("Latest Fetch call still pending.");
+            break;
+    }
+}
+
 void AnalyticsManager::EarnVirtualCurrency(int amount) {
-    Send("earn_virtual_currency virtual_currency_name=coin value=" + std::to_string(amount));
+    Send(names_.eventEarnVirtualCurrency,
+         {{names_.parameterVirtualCurrencyName, std::string("coin")},
+          {names_.parameterValue, std::int64_t{amount}}});
 }
 
 void AnalyticsManager::LevelUp(int level) {
-    Send("level_up level=" + std::to_string(level));
+    Send(names_.eventLevelUp, {{names_.parameterLevel, std::int64_t{level}}});
     Send(LevelEvent(level, "_pass"));
 }
 
@@ -20,7 +162,7 @@ void AnalyticsManager::LevelStart(int level) {
 }
 
 void AnalyticsManager::LogBoySkinSelect(int skinId) {
-    Send("boy_skin_select skin_id=" + std::to_string(skinId));
+    Send("boy_skin_select", {{"skin_id", std::int64_t{skinId}}});
 }
 
 void AnalyticsManager::LogNotificationEngagement() {
@@ -28,43 +170,79 @@ void AnalyticsManager::LogNotificationEngagement() {
 }
 
 void AnalyticsManager::LogObstacleSkinSelect(int skinId) {
-    Send("obs_skin_select skin_id=" + std::to_string(skinId));
+    Send("obs_skin_select", {{"skin_id", std::int64_t{skinId}}});
 }
 
 int AnalyticsManager::GetLevelsToPassForIntersitital() const {
-    return default_levels_to_pass_for_intersitital;
+    return IntValue(levelsToPassKey, default_levels_to_pass_for_intersitital);
 }
 
 int AnalyticsManager::GetMinimumSecondsToPassBeforeInterstitial() const {
-    return default_min_secs_to_pass_before_interstitial;
+    return IntValue(minSecondsKey, default_min_secs_to_pass_before_interstitial);
 }
 
 int AnalyticsManager::GetMaximumSecondsToPassWithoutInterstitial() const {
-    return default_max_secs_to_pass_wout_interstitial;
+    return IntValue(maxSecondsKey, default_max_secs_to_pass_wout_interstitial);
 }
 
 float AnalyticsManager::GetBoySpeedMultiplier() const {
-    return default_boy_speed_multiplier;
+    return Multiplier(boySpeedKey, default_boy_speed_multiplier, warnedBoySpeed_);
 }
 
 float AnalyticsManager::GetPalSpawnTimeoutMultiplier() const {
-    return default_pal_spawn_timeout_multiplier;
+    return Multiplier(palSpawnKey, default_pal_spawn_timeout_multiplier, warnedPalSpawn_);
 }
 
 int AnalyticsManager::GetSkinAnimationIdx() const {
+    const int idx = IntValue(skinAnimationKey, default_skin_animation_idx);
+    if (idx >= 0 && idx < skinAnimationCount)
+        return idx;
+    if (!warnedSkinAnimation_)
+        Log::Warning(std::string(skinAnimationKey) + " " + std::to_string(idx) +
+                     " names no dance animation; using " +
+                     std::to_string(default_skin_animation_idx));
+    warnedSkinAnimation_ = true;
     return default_skin_animation_idx;
 }
 
 int AnalyticsManager::GetCameraSchemeIdx() const {
-    return default_camera_scheme_idx;
+    return IntValue(cameraSchemeKey, default_camera_scheme_idx);
 }
 
 int AnalyticsManager::GetSkyboxSchemeIdx() const {
-    return default_skybox_scheme_idx;
+    return IntValue(skyboxSchemeKey, default_skybox_scheme_idx);
 }
 
-void AnalyticsManager::Send(std::string event) {
+int AnalyticsManager::IntValue(const char* key, int fallback) const {
+    if (!remoteConfigInitialized)
+        return fallback;
+    // The low 32 bits of the 64-bit reading.
+    return static_cast<int>(static_cast<std::uint32_t>(service_->GetValue(key).longValue));
+}
+
+float AnalyticsManager::FloatValue(const char* key, float fallback) const {
+    if (!remoteConfigInitialized)
+        return fallback;
+    return static_cast<float>(service_->GetValue(key).doubleValue);
+}
+
+float AnalyticsManager::Multiplier(const char* key, float fallback, bool& warned) const {
+    const float value = FloatValue(key, fallback);
+    // Zero would stop the Boy, a negative value reverse it.
+    if (std::isfinite(value) && value > 0)
+        return value;
+    if (!warned)
+        Log::Warning(std::string(key) + " " + Number(value) +
+                     " is not a positive finite number; using " + Number(fallback));
+    warned = true;
+    return fallback;
+}
+
+void AnalyticsManager::Send(const std::string& name, std::vector<Analytics::Parameter> parameters) {
     // Events before initialisation are dropped, not queued.
-    if (analyticsInitialized)
-        sentEvents_.push_back(std::move(event));
+    if (!analyticsInitialized)
+        return;
+    sentEvents_.push_back(Journal(name, parameters));
+    if (service_)
+        service_->LogEvent(name, parameters);
 }

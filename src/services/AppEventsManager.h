@@ -1,14 +1,16 @@
 #pragma once
-// Reports completed levels to the social app-events SDK. Until the SDK is up every event is
-// dropped.
+// Reports app activations and completed levels to the social app-events SDK. Main thread only.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/services/AppEventsSdk.h"
 
 class AppEventsManager : public Component {
 public:
+    explicit AppEventsManager(AppEvents::Sdk* sdk = AppEvents::Sdk::Installed());
+
     // `level` is the level number as decimal text.
     void LogAchieveLevelEvent(std::string_view level);
 
@@ -16,10 +18,12 @@ public:
     const std::vector<std::string>& sentEvents() const { return sentEvents_; }
 
 protected:
-    bool sdkInitialized = false;
+    void OnCreate() override;
+    void OnAppPause(bool paused) override;
 
 private:
-    void Send(std::string event);
+    void Activate();
 
+    AppEvents::Sdk* sdk_;
     std::vector<std::string> sentEvents_;
 };

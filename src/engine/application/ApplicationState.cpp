@@ -5,8 +5,11 @@
 
 namespace engine {
 namespace {
+std::function<void(const std::string&)> urlOpener;
+
 struct Values {
     std::string identifier;
+    std::string language;
     std::vector<std::string> openedUrls;
 };
 
@@ -24,7 +27,21 @@ const std::string& ApplicationState::identifier() {
     return Current().identifier;
 }
 
+void ApplicationState::SetLanguage(std::string language) {
+    Current().language = std::move(language);
+}
+
+const std::string& ApplicationState::language() {
+    return Current().language;
+}
+
+void ApplicationState::SetUrlOpener(std::function<void(const std::string&)> opener) {
+    urlOpener = std::move(opener);
+}
+
 void ApplicationState::AddOpenedUrl(std::string url) {
+    if (urlOpener)
+        urlOpener(url);
     Current().openedUrls.push_back(std::move(url));
 }
 
@@ -41,6 +58,9 @@ void ApplicationState::Reset() {
 namespace Application {
 std::string identifier() {
     return engine::ApplicationState::identifier();
+}
+std::string systemLanguage() {
+    return engine::ApplicationState::language();
 }
 void OpenURL(std::string_view url) {
     Log::Info("Opening URL " + std::string(url));

@@ -1,0 +1,6 @@
+#pragma once
+// Hands a URI to the desktop's opener (xdg-open): the URI is the opener's one argument, no shell
+// sees it. Fire and forget; a failure to start the opener is logged.
+#include <string>
+
+void OpenWithDesktop(const std::string& uri);
