@@ -6,13 +6,15 @@ AdEvent::AdEvent() : handlers_(std::make_shared<const List>()) {}
 
 template <class Change>
 void AdEvent::Replace(Change change) {
-    std::shared_ptr<const List> current = handlers_.load();
-    std::shared_ptr<const List> next;
-    do {
-        auto changed = std::make_shared<List>(*current);
-        change(*changed);
-        next = std::move(changed);
-    } while (!handlers_.compare_exchange_weak(current, next));
+    std::lock_guard lock(mutex_);
+    auto changed = std::make_shared<List>(*handlers_);
+    change(*changed);
+    handlers_ = std::move(changed);
+}
+
+std::shared_ptr<const AdEvent::List> AdEvent::Current() const {
+    std::lock_guard lock(mutex_);
+    return handlers_;
 }
 
 void AdEvent::Subscribe(AdEventHandler handler) {
@@ -28,15 +30,17 @@ void AdEvent::Unsubscribe(const AdEventHandler& handler) {
 }
 
 int AdEvent::subscriberCount() const {
-    return static_cast<int>(handlers_.load()->size());
+    return static_cast<int>(Current()->size());
 }
 
 void AdEvent::Raise(Object& sender, const EventArgs& args) const {
     // A snapshot: handlers may subscribe or unsubscribe while they run.
-    std::shared_ptr<const List> subscribed = handlers_.load();
+    std::shared_ptr<const List> subscribed = Current();
     for (const AdEventHandler& handler : *subscribed) handler(sender, args);
 }
 
 void AdEvent::Clear() {
-    handlers_.store(std::make_shared<const List>());
+    auto empty = std::make_shared<const List>();
+    std::lock_guard lock(mutex_);
+    handlers_ = std::move(empty);
 }

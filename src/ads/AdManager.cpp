@@ -33,12 +33,12 @@ void AdManager::HandleInitialized(const std::vector<DirectAds::AdapterStatus>& s
 }
 
 bool AdManager::AnyRewardedAdsLoaded() {
-    std::shared_ptr<DirectAds::RewardedAd> ad = rewardedAd.load();
+    std::shared_ptr<DirectAds::RewardedAd> ad = rewardedAd.Get();
     return ad && ad->IsLoaded();
 }
 
 bool AdManager::AnyInterstitialAdsLoaded() {
-    std::shared_ptr<DirectAds::InterstitialAd> ad = interstitial.load();
+    std::shared_ptr<DirectAds::InterstitialAd> ad = interstitial.Get();
     return ad && ad->IsLoaded();
 }
 
@@ -62,10 +62,10 @@ void AdManager::DisplayBanner() {
 }
 
 void AdManager::RequestInterstitial() {
-    if (std::shared_ptr<DirectAds::InterstitialAd> previous = interstitial.load())
+    if (std::shared_ptr<DirectAds::InterstitialAd> previous = interstitial.Get())
         previous->Destroy();
     std::shared_ptr<DirectAds::InterstitialAd> ad = sdk_->CreateInterstitial(interstitialAdUnitId);
-    interstitial.store(ad);
+    interstitial.Replace(ad);
     ad->OnAdFailedToLoad([this] { HandleInterstitialFailedToLoad(); });
     ad->OnAdClosed([this] { HandleInterstitialClosed(); });
     ad->LoadAd(CreateAdRequest());
@@ -73,7 +73,7 @@ void AdManager::RequestInterstitial() {
 
 void AdManager::CreateAndLoadRewardedAd() {
     std::shared_ptr<DirectAds::RewardedAd> ad = sdk_->CreateRewardedAd(rewardedAdUnitId);
-    rewardedAd.store(ad);
+    rewardedAd.Replace(ad);
     ad->OnAdLoaded([this] { HandleRewardedAdLoaded(); });
     ad->OnAdFailedToLoad([this] { HandleRewardedAdFailedToLoad(); });
     ad->OnAdFailedToShow([this] { HandleRewardedAdFailedToShow(); });
@@ -86,7 +86,7 @@ void AdManager::CreateAndLoadRewardedAd() {
 bool AdManager::InternalShowInterstitialAd() {
     if (!CanReachTheInternet())
         return false;
-    std::shared_ptr<DirectAds::InterstitialAd> ad = interstitial.load();
+    std::shared_ptr<DirectAds::InterstitialAd> ad = interstitial.Get();
     if (ad && ad->IsLoaded()) {
         ad->Show();
         return true;
@@ -98,7 +98,7 @@ bool AdManager::InternalShowInterstitialAd() {
 bool AdManager::InternalShowRewardedAd() {
     if (!CanReachTheInternet())
         return false;
-    std::shared_ptr<DirectAds::RewardedAd> ad = rewardedAd.load();
+    std::shared_ptr<DirectAds::RewardedAd> ad = rewardedAd.Get();
     if (ad && ad->IsLoaded()) {
         ad->Show();
         return true;

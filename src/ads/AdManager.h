@@ -3,7 +3,6 @@
 // loaded, requests each again after a failure (10 s later) or after use (at once), and turns the
 // SDK's callbacks, which may come on any thread, into the rewarded-ad events on the main thread.
 // Without an account or an SDK it loads nothing.
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +10,7 @@
 
 #include "account/AccountSettings.h"
 #include "ads/AbstractAdManager.h"
+#include "ads/CurrentAd.h"
 #include "platform/ads/DirectAdsSdk.h"
 
 class AdManager final : public AbstractAdManager {
@@ -54,8 +54,8 @@ private:
     std::string rewardedAdUnitId;
     std::shared_ptr<DirectAds::BannerView> bannerView;  // main thread only
     // Replaced in the SDK's callback context while the main thread reads them.
-    std::atomic<std::shared_ptr<DirectAds::InterstitialAd>> interstitial;
-    std::atomic<std::shared_ptr<DirectAds::RewardedAd>> rewardedAd;
+    CurrentAd<DirectAds::InterstitialAd> interstitial;
+    CurrentAd<DirectAds::RewardedAd> rewardedAd;
 
     DirectAds::Sdk* sdk_;
     bool configured_;

@@ -37,12 +37,9 @@ protected:
     void GainFocus() { scene().SendAppFocus(true); }
     nlohmann::json Pending() const { return JsonFile("notifications.json"); }
     void OwnEveryUnlockedSkin() {
-        for (auto& [id, skin] : skins->boySkins)
-            if (!skin.locked)
-                skins->AddAcquiredBoySkin(id);
-        for (auto& [id, skin] : skins->obstacleSkins)
-            if (!skin.locked)
-                skins->AddAcquiredObstacleSkin(id);
+        for (int id; (id = skins->AnyUnacquiredBoySkin()) != -1;) skins->AddAcquiredBoySkin(id);
+        for (int id; (id = skins->AnyUnacquiredObstacleSkin()) != -1;)
+            skins->AddAcquiredObstacleSkin(id);
     }
     void UnlockUnownedBoySkin() {
         for (auto& [id, skin] : skins->boySkins)

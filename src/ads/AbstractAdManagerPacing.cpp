@@ -1,0 +1,48 @@
+// The pacing rule of the ad manager: whether an interstitial is due, by the seconds since the last
+// ad and the levels passed, with thresholds from the remote configuration.
+#include <string>
+
+#include "ads/AbstractAdManager.h"
+#include "flow/GameManager.h"
+#include "platform/LocalClock.h"
+#include "platform/Log.h"
+#include "services/AnalyticsManager.h"
+
+namespace {
+constexpr int defaultLevelsToPass = 2;
+}
+
+bool AbstractAdManager::ShouldShowInterstitial(int currentLevel) {
+    const DateTime now = LocalClock::Now();
+    RefreshThresholds();
+    const int elapsed = static_cast<int>(DateTime::SecondsBetween(lastAdTime, now));
+    Log::Info("Time passed since last ad:" + std::to_string(elapsed));
+    if (elapsed <= minimumSecondsToPassBeforeInterstitial)
+        return false;
+    if (missedInterstitialOpportunity)
+        return true;
+    if (elapsed > maximumSecondsToPassWithoutInterstitial)
+        return true;
+    return (currentLevel - lastAdLevel) % levelsToPassForIntersitital == 0;
+}
+
+void AbstractAdManager::RefreshThresholds() {
+    // Without the hub's remote configuration the thresholds in force stay.
+    GameManager* hub = GameManager::instance;
+    if (!hub || !hub->analyticsManager)
+        return;
+    AnalyticsManager& analytics = *hub->analyticsManager;
+    levelsToPassForIntersitital = analytics.GetLevelsToPassForIntersitital();
+    minimumSecondsToPassBeforeInterstitial = analytics.GetMinimumSecondsToPassBeforeInterstitial();
+    maximumSecondsToPassWithoutInterstitial =
+        analytics.GetMaximumSecondsToPassWithoutInterstitial();
+    // A step below one level cannot pace anything (and zero would divide by zero).
+    if (levelsToPassForIntersitital < 1) {
+        if (!warnedLevelsToPass_)
+            Log::Warning("levels_to_pass_for_intersitital must be at least 1, not " +
+                         std::to_string(levelsToPassForIntersitital) + "; using " +
+                         std::to_string(defaultLevelsToPass));
+        warnedLevelsToPass_ = true;
+        levelsToPassForIntersitital = defaultLevelsToPass;
+    }
+}
