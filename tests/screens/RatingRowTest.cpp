@@ -22,6 +22,8 @@ protected:
 TEST_P(RatingRowTest, StarsLightUpToTheChoiceAndSubmitRatesWithIt) {
     const RatingCase& c = GetParam();
     Start();
+    // The store page opens only for an application id of the store's form.
+    engine::ApplicationState::SetIdentifier("com.example.tumbletot");
     hub().rateUsCanvas->SetActive(true);
     if (c.stars > 0) {
         ASSERT_TRUE(Click("rateStar" + std::to_string(c.stars)));
