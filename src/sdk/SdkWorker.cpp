@@ -33,13 +33,13 @@ SdkWorker::~SdkWorker() {
 }
 
 void SdkWorker::Post(double delaySeconds, std::function<void()> task) {
-    bool due = false;
+    bool advancing = false;
     {
         std::lock_guard lock(mutex_);
         tasks_.push_back({now_ + std::max(delaySeconds, 0.0), nextOrder_++, std::move(task)});
-        due = HasDue();
+        advancing = advancing_;
     }
-    if (due)
+    if (advancing)
         wake_.notify_one();
 }
 
@@ -51,10 +51,11 @@ double SdkWorker::Now() const {
 void SdkWorker::AdvanceTo(double now) {
     std::unique_lock lock(mutex_);
     target_ = std::max(target_, now);
-    if (HasDue()) {
-        wake_.notify_one();
-        idle_.wait(lock, [this] { return !running_ && !HasDue(); });
-    }
+    // Tasks run only while the main thread waits here, so they never interleave with its work.
+    advancing_ = true;
+    wake_.notify_one();
+    idle_.wait(lock, [this] { return !running_ && !HasDue(); });
+    advancing_ = false;
     now_ = std::max(now_, target_);
 }
 
@@ -75,7 +76,7 @@ bool SdkWorker::HasDue() const {
 void SdkWorker::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || HasDue(); });
+        wake_.wait(lock, [this] { return stopping_ || (advancing_ && HasDue()); });
         if (stopping_)
             return;
         auto next = std::ranges::min_element(tasks_, [](const Task& a, const Task& b) {

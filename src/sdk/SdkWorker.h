@@ -25,7 +25,7 @@ public:
     // The clock: inside a task, the moment it was due.
     double Now() const;
     // Moves the clock to `now` and returns once every task due by then has run (also those the
-    // tasks post for the meantime).
+    // tasks post for the meantime). Tasks run only inside this call.
     void AdvanceTo(double now);
 
     // Every worker alive, in the order they were made.
@@ -49,6 +49,7 @@ private:
     double target_ = 0;
     std::uint64_t nextOrder_ = 0;
     bool running_ = false;
+    bool advancing_ = false;
     bool stopping_ = false;
     std::thread thread_;
 };
