@@ -31,7 +31,7 @@ Text& Label(GameObject& parent, std::string name, std::string text, Vector2 posi
     GameObject& element = Child(parent, std::move(name));
     RectTransform& rect = element.AddComponent<RectTransform>();
     rect.anchoredPosition = position;
-    rect.sizeDelta = {800, 120};
+    rect.sizeDelta = {800, 200};
     Text& label = element.AddComponent<Text>();
     label.text = std::move(text);
     return label;
@@ -41,8 +41,12 @@ GameObject& AdPanel(GameObject& layer, AdOverlay& overlay) {
     GameObject& panel = Child(layer, "adOverlay");
     Stretched(panel);
     panel.AddComponent<Image>().color = shade;
-    Label(panel, "adTitleText", "ADVERTISEMENT", {0, 300});
-    overlay.countdownText = &Label(panel, "adCountdownText", "", {0, 0});
+    // A full-screen ad takes every tap: none reaches the controls or the game beneath it.
+    panel.AddComponent<Button>();
+    Label(panel, "adTitleText", "ADVERTISEMENT", {0, 300}).fontSize = 80;
+    Text& countdown = Label(panel, "adCountdownText", "", {0, 0});
+    countdown.fontSize = 160;
+    overlay.countdownText = &countdown;
     GameObject& close = Child(panel, "adCloseButton");
     RectTransform& rect = close.AddComponent<RectTransform>();
     rect.anchorMin = rect.anchorMax = {1, 1};

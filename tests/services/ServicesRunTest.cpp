@@ -183,6 +183,22 @@ TEST_F(ServicesRunTest, TriplePointsBoughtWithARewardedAdBankThreeTimesTheLevels
     EXPECT_EQ(Stored("Score"), std::to_string(3 * points) + "\n");
 }
 
+// The overlay counts the ad down; closed before its end it pays nothing.
+TEST_F(ServicesRunTest, ARewardedAdClosedEarlyBuysNothing) {
+    const std::string script =
+        "1 click tapToStartButton\n1.5 hold 0.15\n9 click get3xButton\n9.3 dump\n"
+        "9.5 click adCloseButton\n10 dump\n";
+    ProcessResult run = RunTumbletot(
+        Headless({"--levels-dir", Levels(shortLevel), "--seconds", "11", "--script", "-"}), script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0]["labels"]["adCountdownText"], "5");
+    EXPECT_EQ(dumps[1]["gameState"], "GameLevelCompleteState");
+    EXPECT_FALSE(dumps[1]["labels"].contains("adCountdownText"));
+    EXPECT_EQ(dumps[1]["score"], 0);
+}
+
 TEST_F(ServicesRunTest, LosingFocusInSpanishLeavesTheGiftNotificationPending) {
     ProcessResult run = RunTumbletot(
         Headless({"--language", "es", "--seconds", "3", "--script", "-"}), "2 focus lost\n");
