@@ -59,6 +59,12 @@ protected:
                 dumps.push_back(nlohmann::json::parse(line.substr(6)));
         return dumps;
     }
+    // Plays the short level to its end, scoring on the way, then `then` (script lines from 9 s).
+    ProcessResult CompleteTheShortLevel(const std::string& then) const {
+        return RunTumbletot(
+            Headless({"--levels-dir", Levels(shortLevel), "--seconds", "11", "--script", "-"}),
+            "1 click tapToStartButton\n1.5 hold 0.15\n" + then);
+    }
     std::string Stored(const std::string& key) const {
         return RunTumbletot({"prefs", "get", key, "--data-dir", Data()}).out;
     }
@@ -167,11 +173,8 @@ TEST_F(ServicesRunTest, AReviveBoughtWithARewardedAdRestartsAtTheCheckpointWithT
 }
 
 TEST_F(ServicesRunTest, TriplePointsBoughtWithARewardedAdBankThreeTimesTheLevelsPoints) {
-    const std::string script =
-        "1 click tapToStartButton\n1.5 hold 0.15\n9 dump\n9 click get3xButton\n"
-        "9.5 ad reward\n10 dump\n";
-    ProcessResult run = RunTumbletot(
-        Headless({"--levels-dir", Levels(shortLevel), "--seconds", "11", "--script", "-"}), script);
+    ProcessResult run =
+        CompleteTheShortLevel("9 dump\n9 click get3xButton\n9.5 ad reward\n10 dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.err, Not(HasSubstr("get3xButton")));
     const std::vector<nlohmann::json> dumps = Dumps(run.out);
@@ -185,11 +188,8 @@ TEST_F(ServicesRunTest, TriplePointsBoughtWithARewardedAdBankThreeTimesTheLevels
 
 // The overlay counts the ad down; closed before its end it pays nothing.
 TEST_F(ServicesRunTest, ARewardedAdClosedEarlyBuysNothing) {
-    const std::string script =
-        "1 click tapToStartButton\n1.5 hold 0.15\n9 click get3xButton\n9.3 dump\n"
-        "9.5 click adCloseButton\n10 dump\n";
-    ProcessResult run = RunTumbletot(
-        Headless({"--levels-dir", Levels(shortLevel), "--seconds", "11", "--script", "-"}), script);
+    ProcessResult run =
+        CompleteTheShortLevel("9 click get3xButton\n9.3 dump\n9.5 click adCloseButton\n10 dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<nlohmann::json> dumps = Dumps(run.out);
     ASSERT_EQ(dumps.size(), 2u);
