@@ -10,16 +10,15 @@
 #include "device/gl/UiPass.h"
 #include "engine/Engine.h"
 #include "engine/render/CanvasLayout.h"
-#include "engine/resources/ResourceLocator.h"
 
 namespace device {
 namespace {
 constexpr float barShade = 0.06f;  // around the picture when the window's shape differs
 }  // namespace
 
-GlRenderer::GlRenderer(std::unique_ptr<FontAtlas> font)
+GlRenderer::GlRenderer(std::unique_ptr<FontAtlas> font, std::unique_ptr<SpriteCache> sprites)
     : font_(std::move(font)),
-      sprites_(std::make_unique<SpriteCache>(engine::ResourceLocator::Root() / "sprites")),
+      sprites_(std::move(sprites)),
       boxes_(std::make_unique<BoxPass>()),
       ui_(std::make_unique<UiPass>(*font_, *sprites_)) {
     font_->Upload();

@@ -23,8 +23,8 @@ class UiPass;
 
 class GlRenderer {
 public:
-    // In the current GL context, with the font baked beforehand.
-    explicit GlRenderer(std::unique_ptr<FontAtlas> font);
+    // In the current GL context, with the font baked and the sprites decoded beforehand.
+    GlRenderer(std::unique_ptr<FontAtlas> font, std::unique_ptr<SpriteCache> sprites);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;

@@ -11,8 +11,10 @@
 #include "device/GlRenderer.h"
 #include "device/Screenshot.h"
 #include "device/gl/FontAtlas.h"
+#include "device/gl/SpriteCache.h"
 #include "engine/input/InputState.h"
 #include "engine/render/CanvasLayout.h"
+#include "engine/resources/ResourceLocator.h"
 
 namespace device {
 
@@ -60,12 +62,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, std::string& e
         SDL_Quit();
         return nullptr;
     }
-    // The font bakes while the window and its context open.
+    // The font bakes and the sprites decode while the window and its context open.
     auto font = std::make_unique<FontAtlas>();
     std::string fontError;
     auto baked = std::async(std::launch::async, [&font, &fontError] {
         return font->Bake(TUMBLETOT_FONTS_DIR, fontError);
     });
+    auto sprites = std::make_unique<SpriteCache>(engine::ResourceLocator::Root() / "sprites");
+    auto decoded = std::async(std::launch::async, [&sprites] { sprites->Preload(); });
     AskForGl33Core();
     std::unique_ptr<SdlWindow> w(new SdlWindow);
     w->handles_ = std::make_unique<Handles>();
@@ -75,6 +79,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, std::string& e
     if (w->handles_->window)
         w->handles_->context = SDL_GL_CreateContext(w->handles_->window);
     bool fontBaked = baked.get();
+    decoded.get();
     if (!w->handles_->context) {
         error = std::string("cannot open a window (") + SDL_GetError() +
                 "); run with --headless to play without one";
@@ -85,7 +90,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, std::string& e
         return nullptr;
     }
     SDL_GL_SetSwapInterval(1);
-    w->renderer_ = std::make_unique<GlRenderer>(std::move(font));
+    w->renderer_ = std::make_unique<GlRenderer>(std::move(font), std::move(sprites));
     w->frameInterval_ = DisplayInterval(w->handles_->window);
     w->lastShown_ = std::chrono::steady_clock::now();
     return w;
