@@ -58,6 +58,16 @@ TEST_F(SkinStoreRunTest, BuyingReddishRestylesTheObstacles) {
     EXPECT_EQ(Prefs({"get", "AcquiredObstacleSkins"}), "0,3\n");
 }
 
+TEST_F(SkinStoreRunTest, AWatchedAdInTheGalleryWinsTheBug) {
+    ProcessResult run = Play(
+        "2 click skinGalleryButton\n2.5 click skinsGrid/1/watchButton\n3 ad reward\n4 quit\n",
+        {"--ads", "fill=1,latency=0.5,duration=5,reward=1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "") << "the watch control was there to click";
+    EXPECT_EQ(Prefs({"get", "Skin"}), "1\n");
+    EXPECT_EQ(Prefs({"get", "AcquiredSkins"}), "0,1\n");
+}
+
 TEST_F(SkinStoreRunTest, CompletingLevelEightUnlocksJacko) {
     TempDir levels;
     std::ofstream(levels.path() / "_Level8.json") << quickLevel;
