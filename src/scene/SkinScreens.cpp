@@ -24,24 +24,26 @@ namespace {
 
 using StoreAction = void (GameManager::*)(int skinId);
 
-constexpr int columns = 3;
-constexpr Vector2 cellSize{320, 300};
-constexpr float cellGap = 12;
-// The grid starts below the HUD's score and stars.
-constexpr float firstCellY = 330;
-constexpr float titleY = 520;
+constexpr int boyColumns = 4;
+constexpr int obstacleColumns = 3;
+constexpr Vector2 cellSize{250, 330};
+constexpr float cellGap = 14;
+// Between the HUD's score and stars above and the banner ad below.
+constexpr float firstCellY = 280;
+constexpr float titleY = 525;
+constexpr Place leave{{0.5f, 0.5f}, {0, -720}, {420, 120}};
 // Where in its cell the model stands, and how far before the gallery camera.
-constexpr Vector2 sampleOffset{0, 40};
-constexpr float sampleDistance = 11;
-constexpr float cardDistance = 12;
-constexpr float backdropDistance = 17;
+constexpr Vector2 sampleOffset{0, 50};
+constexpr float sampleDistance = 12;
+constexpr float cardDistance = 13;
+constexpr float backdropDistance = 18;
 // The obstacle models lean their tops toward the camera, a little smaller than the Boys.
 constexpr float obstacleSampleTilt = 20;
 constexpr float obstacleSampleScale = 0.85f;
 
-constexpr Place control{{0.5f, 0.5f}, {0, -100}, {250, 76}};
-constexpr float controlFontSize = 38;
-constexpr Place name{{0.5f, 0.5f}, {0, -48}, {320, 46}};
+constexpr Place control{{0.5f, 0.5f}, {0, -112}, {224, 76}};
+constexpr float controlFontSize = 36;
+constexpr Place name{{0.5f, 0.5f}, {0, -56}, {250, 46}};
 
 constexpr Color selectColor{0.30f, 0.55f, 0.98f, 1};
 constexpr Color lockedColor{0.36f, 0.37f, 0.46f, 1};
@@ -65,8 +67,9 @@ GameObject& Holder(GameObject& parent, std::string holderName) {
     return parent.scene().CreateObject(std::move(holderName), &parent.transform());
 }
 
-Vector2 CellCenter(int index) {
-    return {(index % columns - 1) * (cellSize.x + cellGap),
+Vector2 CellCenter(int index, int columns) {
+    float column = static_cast<float>(index % columns) - static_cast<float>(columns - 1) / 2;
+    return {column * (cellSize.x + cellGap),
             firstCellY - static_cast<float>(index / columns) * (cellSize.y + cellGap)};
 }
 
@@ -129,8 +132,9 @@ void BuildControls(SkinCell& cell, GameManager& hub, CellActions actions) {
 
 // The cell's element, with a card behind its model and the spot the model stands on, facing the
 // camera.
-GameObject& CellFrame(GameObject& grid, int index, const Camera& camera, GameObject*& spot) {
-    Vector2 center = CellCenter(index);
+GameObject& CellFrame(GameObject& grid, int index, int columns, const Camera& camera,
+                      GameObject*& spot) {
+    Vector2 center = CellCenter(index, columns);
     GameObject& cell = Element(grid, std::to_string(index), {{0.5f, 0.5f}, center, cellSize});
     float unit = CanvasUnitInWorld(camera, cardDistance);
     Box(cell, "card", CanvasPointInWorld(camera, center, cardDistance),
@@ -184,7 +188,8 @@ SkinsGrid& BuildBoyGrid(GameObject& gallery, GameManager& hub, const Camera& cam
     grid.boyLockedMaterial = BoyLockedMaterial();
     for (int i = 0; i < static_cast<int>(hub.skinManager->boySkins.size()); ++i) {
         GameObject* spot = nullptr;
-        SkinContainer& cell = CellFrame(object, i, camera, spot).AddComponent<SkinContainer>();
+        SkinContainer& cell =
+            CellFrame(object, i, boyColumns, camera, spot).AddComponent<SkinContainer>();
         cell.skinSample = &BoyModel(*spot, "skinSample");
         BuildControls(
             cell, hub,
@@ -201,8 +206,8 @@ ObstacleSkinsGrid& BuildObstacleGrid(GameObject& gallery, GameManager& hub, cons
     grid.lockedMaterialBody = LockedBodyMaterial();
     for (int i = 0; i < static_cast<int>(hub.skinManager->obstacleSkins.size()); ++i) {
         GameObject* spot = nullptr;
-        ObstacleSkinContainer& cell =
-            CellFrame(object, i, camera, spot).AddComponent<ObstacleSkinContainer>();
+        ObstacleSkinContainer& cell = CellFrame(object, i, obstacleColumns, camera, spot)
+                                          .AddComponent<ObstacleSkinContainer>();
         Transform& tilted = spot->transform();
         tilted.SetLocalRotation(tilted.localRotation() * Math::Euler(obstacleSampleTilt, 0, 0));
         GameObject& sample = Holder(*spot, "skinSample");
@@ -244,10 +249,9 @@ void BuildSkinGallery(GameObject& canvas, GameManager& hub) {
         {16, 24, 0.2f}, backdropColor);
     hub.skinsGrid = &BuildBoyGrid(gallery, hub, camera);
     hub.obstacleSkinsGrid = &BuildObstacleGrid(gallery, hub, camera);
-    GameObject& leave =
+    GameObject& back =
         HubControl(gallery, "leaveSkinGalleryButton", {}, hub, &GameManager::LeaveSkinGallery);
-    CaptionedButton(leave, {{0.5f, 0.5f}, {0, -830}, {460, 130}}, Palette::danger,
-                    "leaveSkinGalleryText", "BACK", 64);
+    CaptionedButton(back, leave, Palette::danger, "leaveSkinGalleryText", "BACK", 64);
 }
 
 void BuildUnlockStands(GameManager& hub) {
