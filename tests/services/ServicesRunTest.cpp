@@ -65,6 +65,16 @@ protected:
             Headless({"--levels-dir", Levels(shortLevel), "--seconds", "11", "--script", "-"}),
             "1 click tapToStartButton\n1.5 hold 0.15\n" + then);
     }
+    // A mediation account whose SDK key is `sdkKey`.
+    void WriteMediationAccount(const std::string& sdkKey) const {
+        std::ofstream(data.path() / "account.json") << nlohmann::json{
+            {"applicationId", "com.example.tumbletot"},
+            {"mediation",
+             {{"sdkKey", sdkKey},
+              {"bannerAdUnitId", "00000000000000b1"},
+              {"interstitialAdUnitId", "00000000000000a1"},
+              {"rewardedAdUnitId", "00000000000000c1"}}}}.dump();
+    }
     std::string Stored(const std::string& key) const {
         return RunTumbletot({"prefs", "get", key, "--data-dir", Data()}).out;
     }
@@ -147,13 +157,20 @@ TEST_F(ServicesRunTest, AutoplayedLevelsEndWithAPacingCheckAndInterstitialsFollo
     EXPECT_GE(shown, 2);
 }
 
-TEST_F(ServicesRunTest, AReviveBoughtWithARewardedAdRestartsAtTheCheckpointWithThePointsBanked) {
+class ReviveRunTest : public ServicesRunTest, public ::testing::WithParamInterface<const char*> {};
+
+// Either ad adapter serves the revive.
+TEST_P(ReviveRunTest, AReviveBoughtWithARewardedAdRestartsAtTheCheckpointWithThePointsBanked) {
+    const std::string network = GetParam();
+    if (network == "mediation")
+        WriteMediationAccount(std::string(86, 'k'));
     const std::string script =
         "1 click tapToStartButton\n1.5 hold 0.15\n8 dump\n8 click reviveButton\n"
         "8.5 ad reward\n9 dump\n";
-    ProcessResult run = RunTumbletot(
-        Headless({"--levels-dir", Levels(checkpointLevel), "--seconds", "10", "--script", "-"}),
-        script);
+    ProcessResult run =
+        RunTumbletot(Headless({"--ad-network", network, "--levels-dir", Levels(checkpointLevel),
+                               "--seconds", "10", "--script", "-"}),
+                     script);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.err, Not(HasSubstr("reviveButton")));
     const std::vector<nlohmann::json> dumps = Dumps(run.out);
@@ -171,6 +188,8 @@ TEST_F(ServicesRunTest, AReviveBoughtWithARewardedAdRestartsAtTheCheckpointWithT
     EXPECT_EQ(revived["boy"]["pos"], over["boy"]["lastCheckPointPos"]);
     EXPECT_EQ(Stored("Score"), std::to_string(points) + "\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(AdNetworks, ReviveRunTest, ::testing::Values("direct", "mediation"));
 
 TEST_F(ServicesRunTest, TriplePointsBoughtWithARewardedAdBankThreeTimesTheLevelsPoints) {
     ProcessResult run =
@@ -249,13 +268,7 @@ TEST_F(ServicesRunTest, TheSameSeedPlaysTheSameAds) {
 
 TEST_F(ServicesRunTest, TheMediationKeyIsNeverPrintedNorWritten) {
     const std::string key = std::string(40, 'Q') + "-_" + std::string(44, 'w');
-    std::ofstream(data.path() / "account.json") << nlohmann::json{
-        {"applicationId", "com.example.tumbletot"},
-        {"mediation",
-         {{"sdkKey", key},
-          {"bannerAdUnitId", "00000000000000b1"},
-          {"interstitialAdUnitId", "00000000000000a1"},
-          {"rewardedAdUnitId", "00000000000000c1"}}}}.dump();
+    WriteMediationAccount(key);
     ProcessResult run = RunTumbletot(
         Headless({"--ad-network", "mediation", "--autoplay", "--seconds", "60", "--script", "-"}),
         "30 dump\n31 focus lost\n");
