@@ -205,6 +205,18 @@ TEST_F(ServicesRunTest, TriplePointsBoughtWithARewardedAdBankThreeTimesTheLevels
     EXPECT_EQ(Stored("Score"), std::to_string(3 * points) + "\n");
 }
 
+TEST_F(ServicesRunTest, ASkipBoughtWithARewardedAdCompletesTheLevel) {
+    ProcessResult run = RunTumbletot(
+        Headless({"--levels-dir", Levels(checkpointLevel), "--seconds", "5", "--script", "-"}),
+        "1 click tapToStartButton\n3 click skipLevelButton\n3.5 ad reward\n4 dump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, Not(HasSubstr("skipLevelButton")));
+    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["gameState"], "GameLevelCompleteState");
+    EXPECT_EQ(dumps[0]["nextLevelStored"], 2);
+}
+
 // The overlay counts the ad down; closed before its end it pays nothing.
 TEST_F(ServicesRunTest, ARewardedAdClosedEarlyBuysNothing) {
     ProcessResult run =
