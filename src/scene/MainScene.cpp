@@ -45,6 +45,9 @@ const Vector3 gameCameraEuler{0, -21, 0};
 // The level-complete camera circles the Boy from here, looking down at it.
 const Vector3 boyCameraOffset{0, 3, -7};
 const Vector3 boyCameraEuler{20, 0, 0};
+// Its circle runs through the multiplier blocks: what lies this near is cut away, so the Boy
+// (some 7.6 away) stays in sight from every side.
+constexpr float boyCameraNear = 6;
 // The gallery has a corner of the world of its own.
 const Vector3 skinCameraPosition{0, 1.5f, -200};
 // Looking back along -z, so the gallery's light falls on the fronts of the skin models.
@@ -164,6 +167,7 @@ void BuildCameras(Scene& scene, GameManager& hub, Boy& boy) {
     boyCamera.transform().SetLocalRotation(Math::Euler(boyCameraEuler));
     hub.boyCameraHolder = &boyHolder;
     hub.boyCamera = &DisabledCamera(boyCamera);
+    hub.boyCamera->nearClipPlane = boyCameraNear;
 
     GameObject& skinCamera = scene.CreateObject("skinCamera");
     skinCamera.transform().SetPositionAndRotation(skinCameraPosition, Math::Euler(skinCameraEuler));

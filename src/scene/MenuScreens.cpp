@@ -43,7 +43,7 @@ GameObject& ToggleButton(GameObject& intro, const char* name, float x, const cha
 GameObject& GalleryButton(GameObject& intro, const char* name, const char* caption, float x,
                           GameManager& hub, Action action) {
     GameObject& button = HubControl(intro, name, {}, hub, action);
-    CaptionedButton(button, {{0.5f, 0.19f}, {x, 0}, {300, 110}}, Palette::sky,
+    CaptionedButton(button, {{0.5f, 0.345f}, {x, 0}, {300, 110}}, Palette::sky,
                     std::string(name) + "Text", caption, 48);
     return button;
 }
@@ -85,8 +85,9 @@ void BuildIntro(GameObject& canvas, GameManager& hub) {
     IntroHandler& handler = intro.AddComponent<IntroHandler>();
     BuildTitle(intro, handler);
 
+    // The start and gallery controls sit above the Boy, who waits on the track's near end.
     GameObject& start = HubControl(intro, "tapToStartButton", {}, hub, &GameManager::StartGame);
-    CaptionedButton(start, {{0.5f, 0.30f}, {0, 0}, bigButton}, Palette::go, "tapToStartText",
+    CaptionedButton(start, {{0.5f, 0.45f}, {0, 0}, bigButton}, Palette::go, "tapToStartText",
                     "TAP TO START", 70);
     AddShine(start);
     handler.tapToStartButton = start.GetComponent<Button>();

@@ -45,6 +45,9 @@ uniform vec3 uFogColor;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
+    // From inside a box (a camera passing through a block) its faces turn away and vanish.
+    if (dot(n, uEye - vWorld) < 0.0)
+        discard;
     float direct = max(dot(n, -uLightDirection), 0.0);
     // Faces turned up catch more of the sky than faces turned down.
     float ambient = mix(0.42, 0.62, n.y * 0.5 + 0.5);

@@ -110,7 +110,7 @@ void QuadBatch::Append(const Corners& corners, const std::array<Color, 4>& color
     runs_.back().count += 6;
 }
 
-int QuadBatch::Flush(const glm::mat4& transform, GLuint fontAtlas, float glyphEdge) {
+int QuadBatch::Flush(const glm::mat4& transform, GLuint fontAtlas, float glyphEdge, Depth depth) {
     int draws = 0;
     if (!vertices_.empty()) {
         program_.Use();
@@ -124,7 +124,11 @@ int QuadBatch::Flush(const glm::mat4& transform, GLuint fontAtlas, float glyphEd
         glBindBuffer(GL_ARRAY_BUFFER, buffer_);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)),
                      vertices_.data(), GL_STREAM_DRAW);
-        glDisable(GL_DEPTH_TEST);
+        if (depth == Depth::Tested)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
         glEnable(GL_BLEND);
         for (const Run& run : runs_) {
             glActiveTexture(GL_TEXTURE1);
@@ -133,6 +137,8 @@ int QuadBatch::Flush(const glm::mat4& transform, GLuint fontAtlas, float glyphEd
             glDrawArrays(GL_TRIANGLES, run.first, run.count);
             ++draws;
         }
+        // The next frame's clear writes depth only through an open mask.
+        glDepthMask(GL_TRUE);
         glActiveTexture(GL_TEXTURE0);
         glBindVertexArray(0);
     }

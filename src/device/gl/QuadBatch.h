@@ -17,6 +17,8 @@ namespace device {
 class QuadBatch {
 public:
     enum class Fill { Solid, Sprite, Glyph };
+    // Tested: hidden behind the boxes already drawn, without hiding anything itself.
+    enum class Depth { Ignored, Tested };
     struct Corners {
         std::array<Vector3, 4> at;  // bottom left, bottom right, top right, top left
     };
@@ -34,7 +36,8 @@ public:
     void AddGradient(const Corners& corners, Color bottom, Color top);
     // Draws everything added since the last flush with `transform` (canvas or world to clip);
     // returns the draw calls made.
-    int Flush(const glm::mat4& transform, GLuint fontAtlas, float glyphEdge);
+    int Flush(const glm::mat4& transform, GLuint fontAtlas, float glyphEdge,
+              Depth depth = Depth::Ignored);
 
 private:
     void Append(const Corners& corners, const std::array<Color, 4>& colors, Fill fill,

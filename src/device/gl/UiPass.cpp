@@ -1,5 +1,6 @@
 #include "device/gl/UiPass.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/GameObject.h"
@@ -12,6 +13,9 @@ namespace {
 
 // World labels are fontSize / 100 world units tall.
 constexpr float labelUnitsPerWorldUnit = 100;
+// World labels are depth-tested as if this much nearer the camera, so a label touching a box
+// (the Boy's points rising past a block's edge) still reads whole.
+constexpr float labelDepthBias = 0.8f;
 constexpr Color sliderTrack{0, 0, 0, 0.35f};
 constexpr Color sliderFill{1, 1, 1, 0.95f};
 
@@ -48,13 +52,19 @@ int UiPass::DrawSky(const engine::SkyGradient& sky) {
 
 int UiPass::DrawWorldLabels(const engine::FrameView& view) {
     for (const engine::WorldLabel& label : view.labels) {
-        Vector3 right = view.cameraRight / labelUnitsPerWorldUnit;
-        Vector3 up = view.cameraUp / labelUnitsPerWorldUnit;
+        // Shrunk toward the eye by the bias: the same picture, tested nearer.
+        Vector3 toEye = view.eye - label.position;
+        float distance = glm::length(toEye);
+        float keep = distance > 2 * labelDepthBias ? 1 - labelDepthBias / distance : 1;
+        Vector3 position = view.eye - toEye * keep;
+        Vector3 right = view.cameraRight * keep / labelUnitsPerWorldUnit;
+        Vector3 up = view.cameraUp * keep / labelUnitsPerWorldUnit;
         // A box of no size centres the text on the label's point.
         font_.AddText(batch_, *label.text, label.text->color, label.text->fontSize,
-                      {label.position, right, up, {0, 0}});
+                      {position, right, up, {0, 0}});
     }
-    return batch_.Flush(view.projection * view.view, font_.texture(), FontAtlas::edge());
+    return batch_.Flush(view.projection * view.view, font_.texture(), FontAtlas::edge(),
+                        QuadBatch::Depth::Tested);
 }
 
 int UiPass::DrawCanvas(const Scene& scene) {

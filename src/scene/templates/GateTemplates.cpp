@@ -26,6 +26,7 @@ constexpr Color portalColor{0.30f, 0.80f, 1.00f, 0.3f};
 constexpr Color portalFrameColor{0.20f, 0.85f, 1.00f, 1};
 constexpr Color endFloorColor{0.96f, 0.96f, 1.00f, 1};
 constexpr Color labelColor{1, 1, 1, 1};
+constexpr float multiplierLabelSize = 60;  // a hundredth of a world unit per point
 
 // Flags stand at the track's sides; the portal's frame is as tall as a good tower.
 constexpr float poleHeight = 2.6f;
@@ -60,10 +61,12 @@ void AddMultiplierBlock(GameObject& ender, int multiplier) {
     object.tag = Tags::LevelEndObstacle;
     Look(object, block, BlockColor(multiplier));
     Trigger(object, block);
-    // The multiplier reads on the block's face, a little in front of it.
-    float labelHeight = multiplier == blockCount ? blockCount * stepRise + 1.5f : top / 2;
+    // The multiplier reads on the step of the face that shows above the block before, a little
+    // in front of it.
+    float labelHeight = (multiplier - 0.5f) * stepRise;
     WorldLabel(object, "multiplierLabel" + std::to_string(multiplier),
-               {0, labelHeight, front - 0.3f}, "X" + std::to_string(multiplier), 80, labelColor);
+               {0, labelHeight, front - 0.3f}, "X" + std::to_string(multiplier),
+               multiplierLabelSize, labelColor);
     object.AddComponent<LevelEndObstacle>().pointsMultiplier = multiplier;
 }
 
