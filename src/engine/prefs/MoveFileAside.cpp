@@ -38,6 +38,15 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
     return candidate;
 }
 
+bool Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+            std::string& error) {
+    std::error_code ec;
+    std::filesystem::rename(from, to, ec);
+    if (ec)
+        error = "cannot move " + from.string() + " aside: " + ec.message();
+    return !ec;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& file,
@@ -48,13 +57,18 @@ std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& 
         std::error_code ec;
         if (!std::filesystem::exists(from, ec))
             continue;
-        std::filesystem::rename(from, WithSuffix(aside, suffix), ec);
-        if (ec) {
-            // A log left beside a fresh file would be replayed into it: stop here.
-            error = "cannot move " + from.string() + " aside: " + ec.message();
+        // A log left beside a fresh file would be replayed into it: stop here.
+        if (!Rename(from, WithSuffix(aside, suffix), error))
             return std::nullopt;
-        }
     }
+    return aside;
+}
+
+std::optional<std::filesystem::path> MoveOneFileAside(const std::filesystem::path& file,
+                                                      std::string& error) {
+    std::filesystem::path aside = FreeAsideName(file);
+    if (!Rename(file, aside, error))
+        return std::nullopt;
     return aside;
 }
 

@@ -12,4 +12,8 @@ namespace engine {
 std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& file,
                                                    std::string& error);
 
+// Renames `file` alone to "<file>.corrupt-<UTC time>"; for a log whose database is sound.
+std::optional<std::filesystem::path> MoveOneFileAside(const std::filesystem::path& file,
+                                                      std::string& error);
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/prefs/ExclusiveFileLock.h"
 #include "engine/prefs/MoveFileAside.h"
 #include "engine/prefs/SettingsDatabase.h"
+#include "engine/prefs/WriteAheadLogHeader.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -27,8 +28,23 @@ std::unique_ptr<ExclusiveFileLock> LockFolder(const std::filesystem::path& dataD
     return nullptr;
 }
 
+// SQLite would drop bytes that are not a log without a word; the database beside them is kept.
+bool SetAsideStrayLog(const std::filesystem::path& file, std::string& error) {
+    std::filesystem::path wal = file.string() + "-wal";
+    if (HasWriteAheadLogHeader(wal))
+        return true;
+    std::optional<std::filesystem::path> aside = MoveOneFileAside(wal, error);
+    if (aside)
+        Log::Error("settings log " + wal.string() +
+                   " is not a SQLite write-ahead log; moved it to " + aside->string() +
+                   " and kept the settings file");
+    return aside.has_value();
+}
+
 // The player's file is never deleted: a damaged one is moved aside and a fresh one made.
 SettingsDatabase::OpenResult OpenOrReplace(const std::filesystem::path& file, std::string& error) {
+    if (!SetAsideStrayLog(file, error))
+        return {};
     SettingsDatabase::OpenResult opened = SettingsDatabase::Open(file);
     if (opened.status == SettingsDatabase::Status::Damaged) {
         std::optional<std::filesystem::path> aside = MoveFileAside(file, error);
