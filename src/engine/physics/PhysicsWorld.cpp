@@ -11,6 +11,24 @@
 #include "engine/physics/PhysicsBody.h"
 
 namespace engine {
+namespace {
+
+bool IsFixed(const btCollisionObject& body) {
+    return body.isStaticObject() && !body.isKinematicObject();
+}
+
+// Two bodies that never move cannot start touching, so they are never paired: a level file
+// with thousands of items piled up in one place would otherwise cost a pair for each two.
+struct MovingPairsOnly : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+        bool layersMeet = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+                          (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+        return layersMeet && !(IsFixed(*static_cast<btCollisionObject*>(a->m_clientObject)) &&
+                               IsFixed(*static_cast<btCollisionObject*>(b->m_clientObject)));
+    }
+};
+
+}  // namespace
 
 struct PhysicsWorld::Bullet {
     btDefaultCollisionConfiguration configuration;
@@ -18,11 +36,13 @@ struct PhysicsWorld::Bullet {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    MovingPairsOnly pairFilter;
 };
 
 PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
     ContactCallbacks::Install();
     btDiscreteDynamicsWorld& world = bullet_->world;
+    world.getPairCache()->setOverlapFilterCallback(&bullet_->pairFilter);
     world.setGravity(ToBullet(worldGravity));
     // A tall stack sinks into itself at Bullet's 0.2 and springs back slowly after a landing.
     world.getSolverInfo().m_erp2 = 0.8f;

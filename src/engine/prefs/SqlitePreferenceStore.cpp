@@ -6,7 +6,7 @@
 #include "engine/prefs/ExclusiveFileLock.h"
 #include "engine/prefs/MoveFileAside.h"
 #include "engine/prefs/SettingsDatabase.h"
-#include "engine/prefs/WriteAheadLogHeader.h"
+#include "engine/prefs/SqliteFileHeaders.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -29,9 +29,10 @@ std::unique_ptr<ExclusiveFileLock> LockFolder(const std::filesystem::path& dataD
 }
 
 // SQLite would drop bytes that are not a log without a word; the database beside them is kept.
+// Beside a file that is no database either, both go aside together as a damaged store.
 bool SetAsideStrayLog(const std::filesystem::path& file, std::string& error) {
     std::filesystem::path wal = file.string() + "-wal";
-    if (HasWriteAheadLogHeader(wal))
+    if (HasWriteAheadLogHeader(wal) || !HasDatabaseHeader(file))
         return true;
     std::optional<std::filesystem::path> aside = MoveOneFileAside(wal, error);
     if (aside)

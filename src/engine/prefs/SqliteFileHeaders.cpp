@@ -1,8 +1,9 @@
-#include "engine/prefs/WriteAheadLogHeader.h"
+#include "engine/prefs/SqliteFileHeaders.h"
 
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -14,6 +15,13 @@ constexpr std::size_t headerSize = 32;
 constexpr std::size_t checkedSize = 24;
 
 using Header = std::array<unsigned char, headerSize>;
+
+constexpr std::string_view databaseMagic{"SQLite format 3\0", 16};
+
+bool MissingOrEmpty(const std::filesystem::path& file) {
+    std::error_code ec;
+    return !std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) == 0;
+}
 
 std::uint32_t BigEndianWord(const Header& header, std::size_t at) {
     return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
@@ -41,8 +49,7 @@ bool ChecksumMatches(const Header& header, bool bigEndian) {
 }  // namespace
 
 bool HasWriteAheadLogHeader(const std::filesystem::path& wal) {
-    std::error_code ec;
-    if (!std::filesystem::exists(wal, ec) || std::filesystem::file_size(wal, ec) == 0)
+    if (MissingOrEmpty(wal))
         return true;
     Header header{};
     std::ifstream in(wal, std::ios::binary);
@@ -53,6 +60,15 @@ bool HasWriteAheadLogHeader(const std::filesystem::path& wal) {
         return false;
     return BigEndianWord(header, 4) == formatVersion &&
            ChecksumMatches(header, magic == bigEndianMagic);
+}
+
+bool HasDatabaseHeader(const std::filesystem::path& database) {
+    if (MissingOrEmpty(database))
+        return true;
+    std::string start(databaseMagic.size(), '\0');
+    std::ifstream in(database, std::ios::binary);
+    return in.read(start.data(), static_cast<std::streamsize>(start.size())) &&
+           start == databaseMagic;
 }
 
 }  // namespace engine
