@@ -1,0 +1,130 @@
+// The built-in player plays level after level in one session: the scene ends each run as it
+// began (one level root, no bullets left, a bounded pal pool, the same objects besides the
+// level), memory stays flat, and nothing is logged that a short run would not log.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <regex>
+
+#include "app/AutoPlayer.h"
+#include "character/Boy.h"
+#include "flow/GameManager.h"
+#include "level/Level.h"
+#include "level/LevelManager.h"
+#include "level/Tags.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+#include "support/MainSceneFixture.h"
+
+namespace {
+
+// Taken as each run starts, when the previous run's objects are gone.
+struct Sample {
+    int levelRoots = 0;
+    int bullets = 0;
+    int palPool = 0;
+    int otherObjects = 0;  // neither in the level nor a pal
+    long residentKb = 0;
+};
+
+long ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+bool InLevel(const GameObject& object) {
+    const Transform* top = &object.transform();
+    while (top->parent()) top = top->parent();
+    return top->gameObject().GetComponent<Level>() != nullptr;
+}
+
+class SoakTest : public MainSceneFixture {
+protected:
+    Sample Take() {
+        Sample sample;
+        for (GameObject* object : scene().AllObjects()) {
+            sample.levelRoots += object->GetComponent<Level>() != nullptr;
+            sample.bullets += object->CompareTag(Tags::Bullet);
+            if (!InLevel(*object))
+                ++sample.otherObjects;
+        }
+        sample.palPool = static_cast<int>(boy().pals().size());
+        sample.otherObjects -= sample.palPool;
+        sample.residentKb = ResidentKb();
+        return sample;
+    }
+
+    // Autoplays from level 1 until `levels` levels are complete, sampling at each run's start.
+    std::vector<Sample> Play(int levels) {
+        UseLevels({});
+        Start(1);
+        AutoPlayer player(scene(), 1);
+        std::vector<Sample> samples;
+        std::string previous;
+        double realTime = 0;
+        constexpr double frame = 1.0 / 60;
+        while (levels > Completed() && realTime < levels * 600.0) {
+            player.BeforeFrame(realTime);
+            engine.RunFrame(frame);
+            realTime += frame;
+            std::string state = GameStateName();
+            if (state == "GamePlayingState" && previous != state)
+                samples.push_back(Take());
+            previous = state;
+        }
+        EXPECT_EQ(Completed(), levels) << "the campaign stalled";
+        return samples;
+    }
+
+    int Completed() const { return hub().levelManager->currentLevel - 1; }
+
+    // Warning and error lines, less those of levels not shipped (played as a fallback).
+    std::vector<std::string> Complaints() const {
+        static const std::regex fallback(
+            "error (Levels/_Level\\d+: the level file is missing|Playing Levels/_Level\\d+ in "
+            "place of Levels/_Level\\d+)");
+        std::vector<std::string> found;
+        for (const std::string& line : log.lines)
+            if ((line.starts_with("warning ") || line.starts_with("error ")) &&
+                !std::regex_match(line, fallback))
+                found.push_back(line);
+        return found;
+    }
+
+    void ExpectFlat(const std::vector<Sample>& samples) {
+        ASSERT_GT(samples.size(), 12u);
+        // The pal pool grows to what the tallest tower needed, then keeps its pals.
+        const Sample& settled = samples[10];
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            SCOPED_TRACE("run " + std::to_string(i));
+            const Sample& s = samples[i];
+            EXPECT_EQ(s.levelRoots, 1);
+            EXPECT_EQ(s.bullets, 0);
+            EXPECT_LE(s.palPool, 2 * static_cast<int>(hub().maxLevelHeight));
+            EXPECT_EQ(s.otherObjects, samples[0].otherObjects);
+        }
+#ifndef __SANITIZE_ADDRESS__  // AddressSanitizer holds freed memory back; its leak check stands in
+        constexpr long slackKb = 4096;
+        EXPECT_LE(samples.back().residentKb, settled.residentKb + slackKb)
+            << "memory grew from " << settled.residentKb << " KB to " << samples.back().residentKb
+            << " KB";
+#endif
+        EXPECT_THAT(Complaints(), ::testing::IsEmpty());
+    }
+};
+
+TEST_F(SoakTest, SixtyLevelsLeaveTheSceneAsTheyFoundIt) {
+    ExpectFlat(Play(60));
+}
+
+// scripts/stress runs this one.
+TEST_F(SoakTest, DISABLED_FiveHundredLevelsLeaveTheSceneAsTheyFoundIt) {
+    ExpectFlat(Play(500));
+}
+
+}  // namespace
