@@ -1,6 +1,8 @@
 // The cost of one settings write as the game does it: a set followed by a save, which commits
-// and syncs a transaction.
+// a transaction and syncs the log to the disk (WAL with full syncs: it survives a power loss).
 #include <benchmark/benchmark.h>
+
+#include "Durations.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "support/TempDir.h"
 
@@ -14,12 +16,17 @@ void BM_PrefsSetIntAndSave(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    Durations writes;
     int level = 0;
     for (auto _ : state) {
-        store->SetInt("NextLevel", ++level);
-        store->Save();
+        writes.Time([&] {
+            store->SetInt("NextLevel", ++level);
+            store->Save();
+        });
     }
+    writes.Report(state, "median_us", 0.5);
+    writes.Report(state, "p95_us", 0.95);
 }
-BENCHMARK(BM_PrefsSetIntAndSave);
+BENCHMARK(BM_PrefsSetIntAndSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -216,6 +216,10 @@ void PhysicsWorld::Step(float dt) {
     triggers_.Update(bullet_->dispatcher);
 }
 
+btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
+    return bullet_->world;
+}
+
 std::vector<RayHit> PhysicsWorld::RayCastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                              std::uint32_t layerMask) const {
     float length = std::min(maxDistance, ReachFrom(origin));

@@ -14,6 +14,8 @@
 #include "engine/physics/TriggerTracker.h"
 #include "platform/render/Bounds.h"
 
+class btDiscreteDynamicsWorld;
+
 namespace engine {
 
 class PhysicsBody;
@@ -75,6 +77,9 @@ public:
     // allowed), nearest first. Triggers are hit too; a body the ray starts inside is not.
     std::vector<RayHit> RayCastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                    std::uint32_t layerMask) const;
+
+    // The Bullet world underneath, for benchmarks that hold our step against Bullet's own.
+    btDiscreteDynamicsWorld& bulletWorld();
 
 private:
     struct Bullet;
