@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "prefs/PrefsFixture.h"
 #include "support/LogCapture.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
@@ -20,15 +21,6 @@ namespace {
 
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 std::string RandomBytes(std::size_t count, unsigned seed) {
     std::mt19937 random(seed);
@@ -61,7 +53,7 @@ std::string ForeignLog(const fs::path& scratch) {
                  "CREATE TABLE scores (player TEXT, points INTEGER); "
                  "INSERT INTO scores VALUES ('tot', 12);",
                  nullptr, nullptr, nullptr);
-    std::string log = ReadFile(db.string() + "-wal");
+    std::string log = ReadBytes(db.string() + "-wal");
     sqlite3_close(other);
     return log;
 }
@@ -83,7 +75,7 @@ constexpr int keptLevel = 3;
 const BadFolder badFolders[] = {
     {"Zeroed",
      [](const fs::path& dir, const fs::path&) {
-         WriteFile(dir / "settings.sqlite3", std::string(8192, '\0'));
+         WriteBytes(dir / "settings.sqlite3", std::string(8192, '\0'));
          return "settings.sqlite3";
      },
      1},
@@ -96,33 +88,33 @@ const BadFolder badFolders[] = {
      1},
     {"RandomBytes",
      [](const fs::path& dir, const fs::path&) {
-         WriteFile(dir / "settings.sqlite3", RandomBytes(12000, 7));
+         WriteBytes(dir / "settings.sqlite3", RandomBytes(12000, 7));
          return "settings.sqlite3";
      },
      1},
     {"JsonFile",
      [](const fs::path& dir, const fs::path&) {
-         WriteFile(dir / "settings.sqlite3", R"({"NextLevel": 7, "Score": 120})");
+         WriteBytes(dir / "settings.sqlite3", R"({"NextLevel": 7, "Score": 120})");
          return "settings.sqlite3";
      },
      1},
     {"StrayLogOfRandomBytes",
      [](const fs::path& dir, const fs::path&) {
          WriteGoodStore(dir, keptLevel);
-         WriteFile(dir / "settings.sqlite3-wal", RandomBytes(5000, 8));
+         WriteBytes(dir / "settings.sqlite3-wal", RandomBytes(5000, 8));
          return "settings.sqlite3-wal";
      },
      keptLevel},
     {"StrayLogWithoutItsDatabase",
      [](const fs::path& dir, const fs::path&) {
-         WriteFile(dir / "settings.sqlite3-wal", RandomBytes(5000, 9));
+         WriteBytes(dir / "settings.sqlite3-wal", RandomBytes(5000, 9));
          return "settings.sqlite3-wal";
      },
      1},
     {"LogOfAnotherDatabase",
      [](const fs::path& dir, const fs::path& scratch) {
          WriteGoodStore(dir, keptLevel);
-         WriteFile(dir / "settings.sqlite3-wal", ForeignLog(scratch));
+         WriteBytes(dir / "settings.sqlite3-wal", ForeignLog(scratch));
          return "settings.sqlite3";
      },
      1},
@@ -159,7 +151,7 @@ std::vector<std::string> LinesWith(const std::string& out, const std::string& pa
 TEST_P(DamagedSettingsRunTest, SaysSoOnceKeepsTheBadFileAsideAndPlays) {
     const BadFolder& bad = GetParam();
     std::string badName = bad.make(dataDir.path(), scratch.path());
-    std::string badBytes = ReadFile(dataDir.path() / badName);
+    std::string badBytes = ReadBytes(dataDir.path() / badName);
 
     ProcessResult run = RunTumbletot({"--headless", "--autoplay", "--seed", "1", "--seconds", "120",
                                       "--data-dir", dataDir.path().string()});
@@ -170,7 +162,7 @@ TEST_P(DamagedSettingsRunTest, SaysSoOnceKeepsTheBadFileAsideAndPlays) {
     std::vector<fs::path> kept = KeptAside(badName);
     ASSERT_EQ(kept.size(), 1u) << errors[0];
     EXPECT_THAT(errors[0], HasSubstr("moved it to " + kept[0].string()));
-    EXPECT_EQ(ReadFile(kept[0]), badBytes) << "the bad file must be kept as it was";
+    EXPECT_EQ(ReadBytes(kept[0]), badBytes) << "the bad file must be kept as it was";
     EXPECT_THAT(LinesWith(run.out, "warning"), ::testing::IsEmpty());
 
     EXPECT_THAT(run.out, HasSubstr("Loading level:" + std::to_string(bad.firstLevel)));

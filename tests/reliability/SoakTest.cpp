@@ -98,8 +98,6 @@ protected:
 
     void ExpectFlat(const std::vector<Sample>& samples) {
         ASSERT_GT(samples.size(), 12u);
-        // The pal pool grows to what the tallest tower needed, then keeps its pals.
-        const Sample& settled = samples[10];
         for (std::size_t i = 0; i < samples.size(); ++i) {
             SCOPED_TRACE("run " + std::to_string(i));
             const Sample& s = samples[i];
@@ -109,6 +107,8 @@ protected:
             EXPECT_EQ(s.otherObjects, samples[0].otherObjects);
         }
 #ifndef __SANITIZE_ADDRESS__  // AddressSanitizer holds freed memory back; its leak check stands in
+        // By then the pal pool has grown to what the tallest tower needed.
+        const Sample& settled = samples[10];
         constexpr long slackKb = 4096;
         EXPECT_LE(samples.back().residentKb, settled.residentKb + slackKb)
             << "memory grew from " << settled.residentKb << " KB to " << samples.back().residentKb
