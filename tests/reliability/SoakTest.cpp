@@ -90,7 +90,6 @@ protected:
 
     void ExpectFlat(const std::vector<Sample>& samples) {
         ASSERT_GT(samples.size(), 12u);
-        const std::size_t half = samples.size() / 2;
         for (std::size_t i = 0; i < samples.size(); ++i) {
             SCOPED_TRACE("run " + std::to_string(i));
             const Sample& s = samples[i];
@@ -101,6 +100,7 @@ protected:
                 << "objects pile up besides the level";
         }
 #ifndef __SANITIZE_ADDRESS__  // AddressSanitizer holds freed memory back; its leak check stands in
+        const std::size_t half = samples.size() / 2;
         constexpr long slackKb = 4096;
         EXPECT_LE(samples.back().residentKb, samples[half].residentKb + slackKb)
             << "memory grew from " << samples[half].residentKb << " KB to "
