@@ -157,7 +157,11 @@ TEST_P(DamagedSettingsRunTest, SaysSoOnceKeepsTheBadFileAsideAndPlays) {
                                       "--data-dir", dataDir.path().string()});
     ASSERT_EQ(run.status, 0) << run.err;
 
-    std::vector<std::string> errors = LinesWith(run.out, " error ");
+    // A data folder without account settings says so too, as on any first start.
+    std::vector<std::string> errors;
+    for (const std::string& line : LinesWith(run.out, " error "))
+        if (line.find("account.json") == std::string::npos)
+            errors.push_back(line);
     ASSERT_EQ(errors.size(), 1u) << run.out;
     std::vector<fs::path> kept = KeptAside(badName);
     ASSERT_EQ(kept.size(), 1u) << errors[0];
