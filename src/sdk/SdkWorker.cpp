@@ -53,7 +53,9 @@ void SdkWorker::AdvanceTo(double now) {
     target_ = std::max(target_, now);
     // Tasks run only while the main thread waits here, so they never interleave with its work.
     advancing_ = true;
-    wake_.notify_one();
+    // Waking the worker when nothing is due would cost a thread switch every frame.
+    if (HasDue())
+        wake_.notify_one();
     idle_.wait(lock, [this] { return !running_ && !HasDue(); });
     advancing_ = false;
     now_ = std::max(now_, target_);
