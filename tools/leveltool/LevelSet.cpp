@@ -39,14 +39,14 @@ std::vector<int> LevelSet::InFolder(const fs::path& dir) {
     return {numbers.begin(), numbers.end()};
 }
 
-std::vector<int> LevelSet::Parse(const std::string& spec, std::string& error) {
-    static const std::regex part(R"(\s*([0-9]{1,6})\s*(?:-\s*([0-9]{1,6})\s*)?)");
+std::vector<int> LevelSet::Parse(const std::string& numbersText, std::string& error) {
+    static const std::regex numberOrRange(R"(\s*([0-9]{1,6})\s*(?:-\s*([0-9]{1,6})\s*)?)");
     std::vector<int> numbers;
-    std::stringstream parts(spec);
+    std::stringstream items(numbersText);
     std::string text;
-    while (std::getline(parts, text, ',')) {
+    while (std::getline(items, text, ',')) {
         std::smatch match;
-        if (!std::regex_match(text, match, part)) {
+        if (!std::regex_match(text, match, numberOrRange)) {
             error = "\"" + text + "\" is not a level number or a range like 3-7";
             return {};
         }

@@ -17,7 +17,7 @@ std::filesystem::path File(const std::filesystem::path& dir, int number);
 std::vector<int> InFolder(const std::filesystem::path& dir);
 // "1-5,9,12-14": the numbers named, in order, each once; empty with `error` set when the text
 // names none or is not of that form.
-std::vector<int> Parse(const std::string& spec, std::string& error);
+std::vector<int> Parse(const std::string& numbersText, std::string& error);
 // The first game level that plays file `number`: files 1 to 60 are their own levels, and files
 // 61 to 69 come back as levels 111 to 119.
 int GameLevelFor(int number);
