@@ -49,23 +49,11 @@ std::optional<LevelData> ReadLevelFile(const std::string& name) {
     return ReadLevelText(*text, name);
 }
 
-SerializableLevelItem BuiltInItem(std::string itemType, Vector3 position, Vector3 scale) {
-    SerializableLevelItem item;
-    item.itemType = std::move(itemType);
-    item.transform.x = position.x;
-    item.transform.y = position.y;
-    item.transform.z = position.z;
-    item.transform.xScale = scale.x;
-    item.transform.yScale = scale.y;
-    item.transform.zScale = scale.z;
-    return item;
-}
-
 // A short straight track and the ending, for an install where no level file can be read.
 LevelData BuiltInLevel() {
     LevelData level;
-    level.items = {BuiltInItem("Floor", {1.5f, 0, 20}, {3, 1, 40}),
-                   BuiltInItem("LevelEnder", {1.5f, 0, 40}, Math::One)};
+    level.items = {SerializableLevelItem::Placed("Floor", {1.5f, 0, 20}, {3, 1, 40}),
+                   SerializableLevelItem::Placed("LevelEnder", {1.5f, 0, 40}, Math::One)};
     return level;
 }
 

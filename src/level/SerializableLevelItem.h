@@ -1,8 +1,10 @@
 #pragma once
 // One item of a level file: which template to copy, where, and the few numbers some types take.
 #include <string>
+#include <utility>
 
 #include "level/SerializableTransform.h"
+#include "platform/Math.h"
 
 struct SerializableLevelItem {
     // One of the item-type names ("Floor", "Obstacle", "Villain", ...); empty when the file
@@ -17,6 +19,19 @@ struct SerializableLevelItem {
     // "Villain": from the villain to its Boy detector along its local +z.
     float boyDistance = 0;
     SerializableTransform transform;
+
+    // An item of `itemType` at `position`, scaled by `scale`, unturned.
+    static SerializableLevelItem Placed(std::string itemType, Vector3 position, Vector3 scale) {
+        SerializableLevelItem item;
+        item.itemType = std::move(itemType);
+        item.transform.x = position.x;
+        item.transform.y = position.y;
+        item.transform.z = position.z;
+        item.transform.xScale = scale.x;
+        item.transform.yScale = scale.y;
+        item.transform.zScale = scale.z;
+        return item;
+    }
 
     bool operator==(const SerializableLevelItem&) const = default;
 };

@@ -121,15 +121,8 @@ private:
     }
 
     SerializableLevelItem& Add(std::string_view type, Vec at, Vec scale) {
-        SerializableLevelItem item;
-        item.itemType = std::string(type);
-        item.transform.x = at.x;
-        item.transform.y = at.y;
-        item.transform.z = at.z;
-        item.transform.xScale = scale.x;
-        item.transform.yScale = scale.y;
-        item.transform.zScale = scale.z;
-        level.items.push_back(item);
+        level.items.push_back(SerializableLevelItem::Placed(std::string(type), {at.x, at.y, at.z},
+                                                            {scale.x, scale.y, scale.z}));
         return level.items.back();
     }
 
