@@ -7,6 +7,7 @@
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
 #include "services/AnalyticsManager.h"
+#include "services/RemoteValue.h"
 
 namespace {
 constexpr int defaultLevelsToPass = 2;
@@ -32,17 +33,10 @@ void AbstractAdManager::RefreshThresholds() {
     if (!hub || !hub->analyticsManager)
         return;
     AnalyticsManager& analytics = *hub->analyticsManager;
-    levelsToPassForIntersitital = analytics.GetLevelsToPassForIntersitital();
+    levelsToPassForIntersitital = RemoteValue::LevelStep("levels_to_pass_for_intersitital",
+                                                         analytics.GetLevelsToPassForIntersitital(),
+                                                         defaultLevelsToPass, warnedLevelsToPass_);
     minimumSecondsToPassBeforeInterstitial = analytics.GetMinimumSecondsToPassBeforeInterstitial();
     maximumSecondsToPassWithoutInterstitial =
         analytics.GetMaximumSecondsToPassWithoutInterstitial();
-    // A step below one level cannot pace anything (and zero would divide by zero).
-    if (levelsToPassForIntersitital < 1) {
-        if (!warnedLevelsToPass_)
-            Log::Warning("levels_to_pass_for_intersitital must be at least 1, not " +
-                         std::to_string(levelsToPassForIntersitital) + "; using " +
-                         std::to_string(defaultLevelsToPass));
-        warnedLevelsToPass_ = true;
-        levelsToPassForIntersitital = defaultLevelsToPass;
-    }
 }

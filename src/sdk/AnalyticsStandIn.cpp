@@ -1,7 +1,7 @@
 #include "sdk/AnalyticsStandIn.h"
 
-#include <cmath>
 #include <fstream>
+#include <iterator>
 
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
@@ -13,47 +13,18 @@ namespace {
 
 constexpr double fetchSeconds = 0.5;
 
-std::optional<nlohmann::json> ReadRemote(const std::filesystem::path& path) {
+std::optional<RemoteConfigValues> ReadRemote(const std::filesystem::path& path) {
     if (path.empty())
-        return nlohmann::json::object();
+        return RemoteConfigValues();
     std::ifstream in(path, std::ios::binary);
-    nlohmann::json values = nlohmann::json::parse(in, nullptr, false);
-    if (!in.is_open() || values.is_discarded() || !values.is_object()) {
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    std::optional<RemoteConfigValues> values = RemoteConfigValues::Parse(text);
+    if (!in.is_open() || !values) {
         Log::Error("remote config " + path.string() +
                    ": not a readable JSON object; the defaults stay in force");
         return std::nullopt;
     }
     return values;
-}
-
-// Numbers, booleans and numeric texts read as numbers; anything else as 0.
-Analytics::ConfigValue ValueOf(const nlohmann::json& value) {
-    if (value.is_number_integer())
-        return {value.get<std::int64_t>(), value.get<double>()};
-    if (value.is_number_unsigned())
-        return {static_cast<std::int64_t>(value.get<std::uint64_t>()), value.get<double>()};
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
-        const bool fits = std::isfinite(number) && std::fabs(number) < 9.2e18;
-        return {fits ? static_cast<std::int64_t>(number) : 0, number};
-    }
-    if (value.is_boolean())
-        return {value.get<bool>() ? 1 : 0, value.get<bool>() ? 1.0 : 0.0};
-    if (value.is_string()) {
-        nlohmann::json parsed = nlohmann::json::parse(value.get<std::string>(), nullptr, false);
-        if (parsed.is_number())
-            return ValueOf(parsed);
-    }
-    return {};
-}
-
-Analytics::ConfigValue ValueOf(const Analytics::DefaultValue& value) {
-    return std::visit(
-        [](auto number) {
-            return Analytics::ConfigValue{static_cast<std::int64_t>(number),
-                                          static_cast<double>(number)};
-        },
-        value);
 }
 
 }  // namespace
@@ -102,14 +73,14 @@ void AnalyticsStandIn::Fetch(std::function<void(const Analytics::FetchTask&)> th
 }
 
 void AnalyticsStandIn::ActivateFetched() {
-    active_ = fetched_;
+    active_ = fetched_.Read(defaults_);
 }
 
 Analytics::ConfigValue AnalyticsStandIn::GetValue(const std::string& key) const {
     if (auto remote = active_.find(key); remote != active_.end())
-        return ValueOf(*remote);
+        return remote->second;
     if (auto fallback = defaults_.find(key); fallback != defaults_.end())
-        return ValueOf(fallback->second);
+        return RemoteConfigValues::ValueOf(fallback->second);
     return {};
 }
 

@@ -2,15 +2,15 @@
 // The analytics and remote-configuration service on a desktop. Implements the dependency check
 // (always available), user properties and events appended to analytics.jsonl in the data
 // directory (one JSON object a line), registered defaults, and a fetch that serves the values of
-// the --remote-config file. Continuations come on the main thread, after a hop through the
-// service's worker thread.
+// the --remote-config file (read as RemoteConfigValues says). Continuations come on the main
+// thread, after a hop through the service's worker thread.
 // Does not implement: upload, throttling, cache expiry, A/B experiments.
 #include <filesystem>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "platform/services/AnalyticsService.h"
+#include "sdk/RemoteConfigValues.h"
 #include "sdk/SdkWorker.h"
 
 namespace sdk {
@@ -40,10 +40,10 @@ private:
     void Append(nlohmann::ordered_json line) const;
 
     std::filesystem::path file_;
-    std::optional<nlohmann::json> remote_;  // none: the remote file could not be read
-    nlohmann::json fetched_ = nlohmann::json::object();
-    nlohmann::json active_ = nlohmann::json::object();
-    std::map<std::string, Analytics::DefaultValue> defaults_;
+    std::optional<RemoteConfigValues> remote_;  // none: the remote file could not be read
+    RemoteConfigValues fetched_;
+    RemoteConfigValues::Values active_;
+    RemoteConfigValues::Defaults defaults_;
     Analytics::ConfigInfo info_;
     bool collecting_ = false;
     Analytics::PredefinedNames names_ = Analytics::StandardNames();

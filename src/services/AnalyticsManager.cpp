@@ -1,11 +1,9 @@
 #include "services/AnalyticsManager.h"
 
-#include <cmath>
-#include <sstream>
-
 #include "flow/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "services/RemoteValue.h"
 
 namespace {
 
@@ -32,12 +30,6 @@ std::string Journal(const std::string& name, const std::vector<Analytics::Parame
             line += std::to_string(std::get<std::int64_t>(p.value));
     }
     return line;
-}
-
-std::string Number(float value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
 }
 
 std::string DateTimeText(const DateTime& at) {
@@ -194,15 +186,9 @@ float AnalyticsManager::GetPalSpawnTimeoutMultiplier() const {
 }
 
 int AnalyticsManager::GetSkinAnimationIdx() const {
-    const int idx = IntValue(skinAnimationKey, default_skin_animation_idx);
-    if (idx >= 0 && idx < skinAnimationCount)
-        return idx;
-    if (!warnedSkinAnimation_)
-        Log::Warning(std::string(skinAnimationKey) + " " + std::to_string(idx) +
-                     " names no dance animation; using " +
-                     std::to_string(default_skin_animation_idx));
-    warnedSkinAnimation_ = true;
-    return default_skin_animation_idx;
+    return RemoteValue::DanceIndex(
+        skinAnimationKey, IntValue(skinAnimationKey, default_skin_animation_idx),
+        skinAnimationCount, default_skin_animation_idx, warnedSkinAnimation_);
 }
 
 int AnalyticsManager::GetCameraSchemeIdx() const {
@@ -216,26 +202,13 @@ int AnalyticsManager::GetSkyboxSchemeIdx() const {
 int AnalyticsManager::IntValue(const char* key, int fallback) const {
     if (!remoteConfigInitialized)
         return fallback;
-    // The low 32 bits of the 64-bit reading.
-    return static_cast<int>(static_cast<std::uint32_t>(service_->GetValue(key).longValue));
-}
-
-float AnalyticsManager::FloatValue(const char* key, float fallback) const {
-    if (!remoteConfigInitialized)
-        return fallback;
-    return static_cast<float>(service_->GetValue(key).doubleValue);
+    return RemoteValue::Int(service_->GetValue(key));
 }
 
 float AnalyticsManager::Multiplier(const char* key, float fallback, bool& warned) const {
-    const float value = FloatValue(key, fallback);
-    // Zero would stop the Boy, a negative value reverse it.
-    if (std::isfinite(value) && value > 0)
-        return value;
-    if (!warned)
-        Log::Warning(std::string(key) + " " + Number(value) +
-                     " is not a positive finite number; using " + Number(fallback));
-    warned = true;
-    return fallback;
+    const float value =
+        remoteConfigInitialized ? RemoteValue::Float(service_->GetValue(key)) : fallback;
+    return RemoteValue::Multiplier(key, value, fallback, warned);
 }
 
 void AnalyticsManager::Send(const std::string& name, std::vector<Analytics::Parameter> parameters) {

@@ -61,7 +61,6 @@ private:
     void HandleDependencies(Analytics::DependencyStatus status);
     void SetUserIdxProperty(const char* name, int drawBound, int groups);
     int IntValue(const char* key, int fallback) const;
-    float FloatValue(const char* key, float fallback) const;
     float Multiplier(const char* key, float fallback, bool& warned) const;
     void Send(const std::string& name, std::vector<Analytics::Parameter> parameters = {});
 

@@ -12,6 +12,7 @@
 #include "level/LevelFileReader.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "reliability/HostileText.h"
 #include "support/MainSceneFixture.h"
 
 namespace {
@@ -28,12 +29,6 @@ std::string Level(const std::string& extra, const std::string& item = "") {
            R"({"itemType": "LevelEnder", "transform": {"x": 1.5, "z": 40}}
         ], "version": 1, "number": 1)" +
            (extra.empty() ? "" : ", " + extra) + "}";
-}
-
-std::string Repeated(const std::string& piece, int count, const std::string& separator = "") {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += (i ? separator : "") + piece;
-    return text;
 }
 
 struct HostileFile {
@@ -54,6 +49,12 @@ const HostileFile hostileFiles[] = {
      "items[2].itemType: expected a string, found an object"},
     {"ArrayForABool", Level("", R"({"itemType": "Obstacle", "noCap": [true]})"),
      "items[2].noCap: expected true or false, found an array"},
+    {"BoolForAnInt", Level(R"("skyBoxIndex": true)"),
+     "skyBoxIndex: expected a 32-bit integer, found true"},
+    {"NumberForTheTransform", Level("", R"({"itemType": "Obstacle", "transform": 5})"),
+     "items[2].transform: expected an object, found 5"},
+    {"ObjectForTheItems", R"({"items": {"itemType": "Floor"}, "version": 1, "number": 1})",
+     "items: expected an array, found an object"},
     {"FractionForAnInt", Level(R"("skyBoxIndex": 3.9)"),
      "skyBoxIndex: expected a 32-bit integer, found 3.9"},
     {"HugeForAnInt", Level(R"("number": 1e300)"), "number: expected a 32-bit integer"},
@@ -63,14 +64,15 @@ const HostileFile hostileFiles[] = {
      "items[2].transform.x: expected a number"},
     {"PastADoublesRange", Level(R"("boySpeed": 1e999)"), "the level file cannot be read"},
     {"TinyNumbers", Level(R"("boySpeed": 1e-320, "number": -0.0)"), ""},
+    {"HugeArrayForAFloat", Level(R"("boySpeed": [)" + Repeated("0", 200000, ",") + "]"),
+     "boySpeed: expected a number, found an array"},
     {"HugeArrayOfUnknownValues", Level(R"("notes": [)" + Repeated("0", 200000, ",") + "]"), ""},
     {"ManyItems",
      Level("", Repeated(R"({"itemType": "Floor", "transform": {"x": 1.5, "y": -5, "z": 20}})", 2000,
                         ",")),
      ""},
-    {"DeepNestingInAnUnknownKey",
-     Level(R"("notes": )" + std::string(100000, '[') + std::string(100000, ']')), ""},
-    {"DeepNestingForAnItem", Level("", std::string(100000, '[') + std::string(100000, ']')),
+    {"DeepNestingInAnUnknownKey", Level(R"("notes": )" + Nested(100000)), ""},
+    {"DeepNestingForAnItem", Level("", Nested(100000)),
      "items[2]: expected an object, found an array"},
     {"DuplicateKeys", Level(R"("boySpeed": 3, "boySpeed": 9, "number": 1)"), ""},
     {"NullEverywhere",
