@@ -19,6 +19,8 @@ public:
                 .count());
     }
 
+    void Add(double microseconds) { microseconds_.push_back(microseconds); }
+
     // `fraction` 0.5 is the median, 1 the worst.
     double Percentile(double fraction) {
         if (microseconds_.empty())

@@ -1,14 +1,16 @@
 // The game's own costs on its shipped levels: one fixed step of the densest level with the
-// finger held (the tower at full height, rebuilt as obstacles strip it), against Bullet alone
-// stepping the same bodies; and LoadLevel of every shipped level.
+// finger held (the tower at full height, rebuilt as obstacles strip it), against the part of
+// it that is Bullet's own stepping of the bodies; and LoadLevel of every shipped level.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <utility>
 
 #include "Durations.h"
 #include "engine/Engine.h"
@@ -30,8 +32,7 @@ namespace {
 
 constexpr float step = 0.02f;
 constexpr int warmUpSteps = 100;  // the tower reaches its full height meanwhile
-// Both runs start again after this many steps, so Bullet alone, with no game to keep the Boy
-// on the track, measures the same stretch of level.
+// The run starts again after this many steps, so every step is one of a full tower.
 constexpr int stepsPerRun = 500;
 
 // Shipped level numbers with their item counts.
@@ -62,6 +63,35 @@ int DensestShippedLevel() {
     return densest == levels.end() ? 1 : densest->first;
 }
 
+// Bullet's own share of the frames: the time inside each of the world's internal steps, from
+// its first tick callback to its last (the little stepSimulation does around them is left out,
+// so the share is if anything too small).
+class BulletStepClock {
+public:
+    explicit BulletStepClock(btDiscreteDynamicsWorld& world) {
+        world.setInternalTickCallback(&Began, this, true);
+        world.setInternalTickCallback(&Ended, this, false);
+    }
+    double TakeMicroseconds() { return std::exchange(spent_, 0.0); }
+
+private:
+    static BulletStepClock& Of(btDynamicsWorld* world) {
+        return *static_cast<BulletStepClock*>(world->getWorldUserInfo());
+    }
+    static void Began(btDynamicsWorld* world, btScalar) {
+        Of(world).start_ = std::chrono::steady_clock::now();
+    }
+    static void Ended(btDynamicsWorld* world, btScalar) {
+        BulletStepClock& clock = Of(world);
+        clock.spent_ += std::chrono::duration<double, std::micro>(
+                            std::chrono::steady_clock::now() - clock.start_)
+                            .count();
+    }
+
+    std::chrono::steady_clock::time_point start_;
+    double spent_ = 0;
+};
+
 // The main scene playing a shipped level with the finger held from the start.
 class PlayedLevel {
 public:
@@ -71,6 +101,8 @@ public:
         store_ = engine::SqlitePreferenceStore::Open(dataDir_.path(), error);
         engine::PreferenceStoreSlot::Install(store_.get());
         engine_ = std::make_unique<engine::Engine>();
+        bulletClock_ = std::make_unique<BulletStepClock>(
+            engine::PhysicsSystem::Running().world().bulletWorld());
         PersistentPlayerSettings settings;
         settings.SetNextLevel(level);
         settings.SetBoarded(true);
@@ -88,9 +120,8 @@ public:
 
     // One frame of exactly one fixed step: physics, the game's hooks, tweens and the rest.
     void Frame() { engine_->RunFrame(step); }
-    void BulletStep() {
-        engine::PhysicsSystem::Running().world().bulletWorld().stepSimulation(step, 0);
-    }
+    // Bullet's time in the frames since the last call.
+    double TakeBulletMicroseconds() { return bulletClock_->TakeMicroseconds(); }
     bool Playing() const {
         return GameManager::Current().gameStateMachine().currentState->Name() == "GamePlayingState";
     }
@@ -100,17 +131,20 @@ private:
     TempDir dataDir_;
     std::unique_ptr<engine::SqlitePreferenceStore> store_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<BulletStepClock> bulletClock_;
 };
 
-// Times `stepOnce` per iteration, starting the level again whenever its run ends.
-template <class StepOnce>
-void StepTheDensestLevel(benchmark::State& state, StepOnce stepOnce) {
+// One frame of exactly one fixed step, timed whole and for Bullet's part of it, starting the
+// level again whenever its run ends.
+void BM_FixedStep(benchmark::State& state) {
     const int level = DensestShippedLevel();
     auto played = std::make_unique<PlayedLevel>(level);
-    Durations steps;
+    Durations frames, bullet;
     int stepsInRun = 0;
     for (auto _ : state) {
-        steps.Time([&] { stepOnce(*played); });
+        played->TakeBulletMicroseconds();
+        frames.Time([&] { played->Frame(); });
+        bullet.Add(played->TakeBulletMicroseconds());
         if (!played->Playing() || ++stepsInRun == stepsPerRun) {
             state.PauseTiming();
             stepsInRun = 0;
@@ -119,21 +153,12 @@ void StepTheDensestLevel(benchmark::State& state, StepOnce stepOnce) {
             state.ResumeTiming();
         }
     }
-    steps.Report(state, "median_us", 0.5);
-    steps.Report(state, "p99_us", 0.99);
+    frames.Report(state, "median_us", 0.5);
+    frames.Report(state, "p99_us", 0.99);
+    bullet.Report(state, "bullet_median_us", 0.5);
     state.counters["level"] = level;
 }
-
-void BM_FixedStep_Game(benchmark::State& state) {
-    StepTheDensestLevel(state, [](PlayedLevel& played) { played.Frame(); });
-}
-BENCHMARK(BM_FixedStep_Game)->Unit(benchmark::kMicrosecond)->MinTime(2);
-
-// The same bodies on the same world, stepped by Bullet with nothing of ours around it.
-void BM_FixedStep_RawBullet(benchmark::State& state) {
-    StepTheDensestLevel(state, [](PlayedLevel& played) { played.BulletStep(); });
-}
-BENCHMARK(BM_FixedStep_RawBullet)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_FixedStep)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 void BM_LoadLevel(benchmark::State& state) {
     PlayedLevel played(1);

@@ -28,11 +28,13 @@ protected:
     virtual void OnDisable() {}
     // Once, before the component's first frame or physics step.
     virtual void OnStart() {}
-    virtual void OnFrame() {}
+    // The loop stops calling a component whose class leaves one of these three as it is, so
+    // an override never calls this base version.
+    virtual void OnFrame() { unusedHooks_ |= frameHook; }
     // After every frame callback of the frame has run (camera follow).
-    virtual void OnAfterFrame() {}
+    virtual void OnAfterFrame() { unusedHooks_ |= afterFrameHook; }
     // Before each physics step.
-    virtual void OnPhysicsStep() {}
+    virtual void OnPhysicsStep() { unusedHooks_ |= physicsStepHook; }
     // After a physics step, once per pair, when this object's collider starts to overlap
     // a trigger or its trigger starts to overlap `other`.
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
@@ -47,11 +49,14 @@ private:
     friend class GameObject;
     friend struct ComponentHooks;
 
+    static constexpr unsigned char frameHook = 1, afterFrameHook = 2, physicsStepHook = 4;
+
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
+    unsigned char unusedHooks_ = 0;  // hooks found to do nothing for this component
 };
 
 // GetComponent's body needs the whole GameObject; it is defined at the end of GameObject.h.

@@ -58,8 +58,17 @@ public:
     // Grows whenever this transform or one of its ancestors is changed; lets caches (physics
     // bodies, bounds) notice a move without comparing placements.
     std::uint64_t version() const;
+    // The newest version of any transform: unchanged means no transform has moved since.
+    static std::uint64_t LatestVersion();
 
 private:
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const Placement& World() const;
+
     GameObject& owner_;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
@@ -67,4 +76,8 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t ownVersion_ = 0;
+    mutable Placement world_{};
+    mutable std::uint64_t worldVersion_ = UINT64_MAX;  // of world_; none yet
+    mutable std::uint64_t chainVersion_ = 0;            // version() as last worked out
+    mutable std::uint64_t chainCheckedAt_ = UINT64_MAX;  // the latest version then
 };

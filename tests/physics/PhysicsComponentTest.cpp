@@ -114,16 +114,26 @@ TEST(PhysicsComponents, DeactivatingRemovesFromTheWorldAndReactivatingAddsBackWh
     EXPECT_TRUE(Down({3, 5, 0}).empty()) << "a disabled collider is out too";
 }
 
-TEST(PhysicsComponents, RaysSeeLayersScaleAndCentreAsTheyAreNow) {
+// Placement reaches rays at once; layer and box values at the next step (and at once for a
+// collider new since the last step, which is often given its values just after it is added).
+TEST(PhysicsComponents, RaysSeePlacementAtOnceAndValuesFromTheNextStep) {
     PhysicsScene world;
     BoxCollider& box = world.Box("Box", {0, 0, 0});
     box.gameObject().layer = 9;
     EXPECT_EQ(Physics::RaycastAll({0, 5, 0}, Math::Down, 10, 1 << 9).size(), 1u);
+    world.Step();
+    BoxCollider& fresh = world.Box("Fresh", {5, 0, 0});
+    fresh.size = {1, 2, 1};
+    std::vector<RaycastHit> freshHits = Physics::RaycastAll({5, 5, 0}, Math::Down);
+    ASSERT_EQ(freshHits.size(), 1u);
+    EXPECT_NEAR(freshHits[0].distance, 4, tolerance) << "a new collider's values count at once";
 
     box.gameObject().layer = 13;
+    world.Step();
     EXPECT_TRUE(Physics::RaycastAll({0, 5, 0}, Math::Down, 10, 1 << 9).empty());
     box.transform().SetLocalScale({1, 4, 1});
     box.center = {0, 0.25f, 0};
+    world.Step();
     std::vector<RaycastHit> hits = Physics::RaycastAll({0, 5, 0}, Math::Down, 10, 1 << 13);
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_NEAR(hits[0].distance, 2, tolerance) << "top at 0.25 * 4 + 4 / 2";
@@ -134,6 +144,7 @@ TEST(PhysicsComponents, RaysSeeLayersScaleAndCentreAsTheyAreNow) {
     EXPECT_TRUE(Physics::RaycastAll({0, 5, 0}, Math::Down).empty()) << "scaled to nothing";
     box.transform().SetLocalScale({1, 4, 1});
     box.gameObject().layer = Physics::IgnoreRaycastLayer;
+    world.Step();
     EXPECT_TRUE(
         Physics::RaycastAll({0, 5, 0}, Math::Down, 10, Physics::DefaultRaycastLayers).empty());
 }

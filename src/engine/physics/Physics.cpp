@@ -9,7 +9,7 @@ std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxD
                                    int layerMask) {
     engine::PhysicsSystem& physics = engine::PhysicsSystem::Running();
     // Rays see what game code has moved since the last step.
-    physics.SyncTransforms();
+    physics.SyncPlacements();
     std::vector<RaycastHit> hits;
     for (const engine::RayHit& hit : physics.world().RayCastAll(
              origin, direction, maxDistance, static_cast<std::uint32_t>(layerMask))) {

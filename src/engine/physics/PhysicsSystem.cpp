@@ -51,6 +51,25 @@ void PhysicsSystem::Step(float dt) {
 }
 
 void PhysicsSystem::SyncTransforms() {
+    SyncRigidbodies();
+    for (ColliderLink& link : colliders_) SyncCollider(link, true);
+    syncedVersion_ = Transform::LatestVersion();
+    newColliders_ = false;
+}
+
+void PhysicsSystem::SyncPlacements() {
+    // A collider is often added first and given its values after.
+    if (newColliders_)
+        return SyncTransforms();
+    // Queries come many times a step and mostly nothing has moved in between.
+    if (Transform::LatestVersion() == syncedVersion_)
+        return;
+    SyncRigidbodies();
+    for (ColliderLink& link : colliders_) SyncCollider(link, false);
+    syncedVersion_ = Transform::LatestVersion();
+}
+
+void PhysicsSystem::SyncRigidbodies() {
     for (RigidbodyLink& link : rigidbodies_) {
         const Transform& t = link.rigidbody->transform();
         std::uint64_t version = t.version();
@@ -59,14 +78,14 @@ void PhysicsSystem::SyncTransforms() {
         world_.SetPose(link.body, t.position(), t.rotation());
         link.version = version;
     }
-    for (ColliderLink& link : colliders_) SyncCollider(link);
 }
 
 void PhysicsSystem::Register(Collider& collider) {
     assert(collider.physicsSlot_ < 0 && "collider registered twice");
     collider.physicsSlot_ = static_cast<int>(colliders_.size());
-    colliders_.push_back(ColliderLink{.collider = &collider});
+    colliders_.push_back(ColliderLink{.collider = &collider, .transform = &collider.transform()});
     Resolve(colliders_.back());
+    newColliders_ = true;
 }
 
 void PhysicsSystem::Unregister(Collider& collider) {
@@ -268,10 +287,12 @@ void PhysicsSystem::PromoteShape(Rigidbody& rigidbody) {
         }
 }
 
-void PhysicsSystem::SyncCollider(ColliderLink& link) {
-    const Transform& t = link.collider->transform();
+void PhysicsSystem::SyncCollider(ColliderLink& link, bool values) {
+    const Transform& t = *link.transform;
     std::uint64_t version = t.version();
     bool moved = version != link.version;
+    if (!moved && !values)
+        return;
     bool ownPose = link.role != Role::Shape;
     if (moved && ownPose && NearestRigidbody(*link.collider) != link.rigidbody) {
         Resolve(link);  // re-parented under or away from a rigid body

@@ -16,6 +16,7 @@
 
 class Collider;
 class GameObject;
+class Transform;
 class Rigidbody;
 
 namespace engine {
@@ -39,6 +40,9 @@ public:
     void Step(float dt);
     // Brings bodies to their transforms' placements and their colliders' current values.
     void SyncTransforms();
+    // Brings bodies to their transforms' placements; colliders' values wait for the next step,
+    // except those of colliders registered since the last one.
+    void SyncPlacements();
 
     void Register(Collider& collider);
     void Unregister(Collider& collider);
@@ -69,6 +73,7 @@ private:
     };
     struct ColliderLink {
         Collider* collider = nullptr;
+        const Transform* transform = nullptr;  // the collider's, at hand for each sync
         Role role = Role::None;
         Rigidbody* rigidbody = nullptr;
         BodyId body{};  // its own, or its rigid body's for a Shape
@@ -93,7 +98,8 @@ private:
     void Detach(ColliderLink& link);
     void IgnoreOwnParts(const ColliderLink& follower);
     void PromoteShape(Rigidbody& rigidbody);
-    void SyncCollider(ColliderLink& link);
+    void SyncRigidbodies();
+    void SyncCollider(ColliderLink& link, bool values);
     void WriteBack();
     void DeliverTriggerEnters();
     void Deliver(BodyId self, BodyId other);
@@ -104,6 +110,8 @@ private:
     PhysicsWorld world_;
     std::vector<ColliderLink> colliders_;
     std::vector<RigidbodyLink> rigidbodies_;
+    std::uint64_t syncedVersion_ = 0;  // the newest transform version at the last sync
+    bool newColliders_ = false;        // registered since the last full sync
 };
 
 }  // namespace engine

@@ -6,6 +6,18 @@
 #include "platform/Transform.h"
 
 Bounds MeshRenderer::worldBounds() const {
+    // Most boxes stand still: the visibility pass asks for every one of them each frame.
+    std::uint64_t version = transform().version();
+    if (version != cachedVersion_ || size != cachedSize_ || center != cachedCenter_) {
+        cachedBounds_ = ComputeWorldBounds();
+        cachedVersion_ = version;
+        cachedSize_ = size;
+        cachedCenter_ = center;
+    }
+    return cachedBounds_;
+}
+
+Bounds MeshRenderer::ComputeWorldBounds() const {
     const Transform& t = transform();
     Vector3 scaledHalf = glm::abs(t.lossyScale() * size) * 0.5f;
     // Each world axis gathers the reach of every rotated box axis along it.

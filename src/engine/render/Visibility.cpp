@@ -48,11 +48,14 @@ void Visibility::Update(Scene&) {
     leftView_.clear();
     judged_ = renderers_;
     for (MeshRenderer* r : judged_) {
-        // An object on its way out has nothing to hear.
-        bool tracked = !r->gameObject().IsDestroyed();
-        bool seen = tracked && SeenByAnyCamera(*r);
-        if (tracked && r->visible_ && !seen)
-            leftView_.push_back(r);
+        bool seen = SeenByAnyCamera(*r);
+        // An object on its way out has nothing to hear; unseen before and now, it cannot matter.
+        if (seen || r->visible_) {
+            bool tracked = !r->gameObject().IsDestroyed();
+            seen = seen && tracked;
+            if (tracked && r->visible_ && !seen)
+                leftView_.push_back(r);
+        }
         r->visible_ = seen;
     }
     // Callbacks run after every renderer is judged, so one that moves things cannot sway the rest;

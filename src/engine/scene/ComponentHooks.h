@@ -19,6 +19,14 @@ struct ComponentHooks {
             c.OnDestroy();
     }
 
+    static constexpr unsigned char frameHook = Component::frameHook;
+    static constexpr unsigned char afterFrameHook = Component::afterFrameHook;
+    static constexpr unsigned char physicsStepHook = Component::physicsStepHook;
+    // The component's class was found to leave this loop hook as it is.
+    static bool LeftAsIs(const Component& c, unsigned char hook) {
+        return (c.unusedHooks_ & hook) != 0;
+    }
+
     static void PhysicsStep(Component& c) { c.OnPhysicsStep(); }
     static void Frame(Component& c) { c.OnFrame(); }
     static void AfterFrame(Component& c) { c.OnAfterFrame(); }

@@ -1,7 +1,12 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
+#include <functional>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "engine/scene/ComponentHooks.h"
@@ -9,6 +14,14 @@
 struct Scene::Impl {
     std::vector<std::unique_ptr<GameObject>> objects;  // roots and children, creation order
     std::vector<Component*> components;                // attach order
+    // Per loop hook, the components that may do something in it, in attach order.
+    struct HookList {
+        unsigned char hookBit;
+        std::vector<Component*> components;
+    };
+    HookList physicsStepHooked{ComponentHooks::physicsStepHook, {}};
+    HookList frameHooked{ComponentHooks::frameHook, {}};
+    HookList afterFrameHooked{ComponentHooks::afterFrameHook, {}};
     std::vector<Component*> pendingStarts;
     std::vector<GameObject*> destroyQueue;
     std::vector<GameObject*> builtRoots;
@@ -22,6 +35,41 @@ struct Scene::Impl {
         for (Component* c : snapshot)
             if (ComponentHooks::IsLive(*c) && ComponentHooks::IsStarted(*c))
                 hook(*c);
+    }
+
+    // ForEachLive over one hook's list. A class found to leave the hook as it is leaves the
+    // list, its later components too: most components (screens, labels) do nothing there.
+    template <class F>
+    static void RunHook(HookList& list, F&& hook) {
+        auto& leaving = TypesLeaving(list.hookBit);
+        std::vector<Component*> snapshot = list.components;
+        bool dropped = false;
+        for (Component* c : snapshot)
+            if (ComponentHooks::IsLive(*c) && ComponentHooks::IsStarted(*c)) {
+                hook(*c);
+                if (ComponentHooks::LeftAsIs(*c, list.hookBit))
+                    dropped = leaving.insert(typeid(*c)).second || dropped;
+            }
+        if (dropped)
+            std::erase_if(list.components,
+                          [&leaving](Component* c) { return leaving.count(typeid(*c)) > 0; });
+    }
+
+    static void Hook(HookList& list, Component& c) {
+        if (!TypesLeaving(list.hookBit).count(typeid(c)))
+            list.components.push_back(&c);
+    }
+
+    // The same for every scene: whether a class does something in a hook is the class's.
+    static std::unordered_set<std::type_index>& TypesLeaving(unsigned char hookBit) {
+        static std::array<std::unordered_set<std::type_index>, 3> leaving;
+        return leaving.at(std::countr_zero(hookBit));
+    }
+
+    void EraseComponents(const std::function<bool(Component*)>& doomed) {
+        for (auto* list : {&components, &pendingStarts, &physicsStepHooked.components,
+                           &frameHooked.components, &afterFrameHooked.components})
+            std::erase_if(*list, doomed);
     }
 };
 
@@ -83,6 +131,9 @@ void Scene::ActivateBuiltRoots() {
 
 void Scene::RegisterComponent(Component& c) {
     impl_->components.push_back(&c);
+    for (Impl::HookList* list :
+         {&impl_->physicsStepHooked, &impl_->frameHooked, &impl_->afterFrameHooked})
+        Impl::Hook(*list, c);
 }
 
 bool ComponentHooks::IsBuilding(const GameObject& object) {
@@ -128,13 +179,13 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::RunPhysicsStepHooks() {
-    impl_->ForEachLive(ComponentHooks::PhysicsStep);
+    Impl::RunHook(impl_->physicsStepHooked, ComponentHooks::PhysicsStep);
 }
 void Scene::RunFrameHooks() {
-    impl_->ForEachLive(ComponentHooks::Frame);
+    Impl::RunHook(impl_->frameHooked, ComponentHooks::Frame);
 }
 void Scene::RunAfterFrameHooks() {
-    impl_->ForEachLive(ComponentHooks::AfterFrame);
+    Impl::RunHook(impl_->afterFrameHooked, ComponentHooks::AfterFrame);
 }
 
 void Scene::SendAppPause(bool paused) {
@@ -162,8 +213,7 @@ void Scene::FreeDestroyed() {
         for (GameObject* root : roots) root->transform().SetParent(nullptr, true);
 
         auto isDoomedComponent = [&](Component* c) { return doomed.count(&c->gameObject()) > 0; };
-        std::erase_if(impl_->components, isDoomedComponent);
-        std::erase_if(impl_->pendingStarts, isDoomedComponent);
+        impl_->EraseComponents(isDoomedComponent);
         std::erase_if(impl_->builtRoots, [&](GameObject* o) { return doomed.count(o) > 0; });
         std::erase_if(impl_->objects, [&](auto& o) { return doomed.count(o.get()) > 0; });
     }

@@ -1,17 +1,21 @@
 #include "platform/Transform.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "platform/GameObject.h"
 
 namespace {
 // One counter for every transform, so a version read through a parent chain only ever grows.
+std::uint64_t versionCounter = 0;
+
 std::uint64_t NextVersion() {
-    static std::uint64_t counter = 0;
-    return ++counter;
+    return ++versionCounter;
 }
 }  // namespace
+
+std::uint64_t Transform::LatestVersion() {
+    return versionCounter;
+}
 
 std::weak_ptr<const void> Transform::Life() const { return owner_.Life(); }
 
@@ -31,15 +35,33 @@ void Transform::SetLocalScale(Vector3 s) {
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    return World().position;
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    return World().rotation;
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    return World().scale;
+}
+
+// Worked out again only when this transform or an ancestor has changed since: the placement
+// of a deep part is asked for many times a step.
+const Transform::Placement& Transform::World() const {
+    std::uint64_t now = version();
+    if (now == worldVersion_)
+        return world_;
+    if (parent_) {
+        const Placement& above = parent_->World();
+        world_.position = above.position + above.rotation * (above.scale * localPosition_);
+        world_.rotation = above.rotation * localRotation_;
+        world_.scale = above.scale * localScale_;
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldVersion_ = now;
+    return world_;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -56,7 +78,8 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion r) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return position() + rotation() * (lossyScale() * local);
+    const Placement& world = World();
+    return world.position + world.rotation * (world.scale * local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -114,5 +137,12 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 std::uint64_t Transform::version() const {
-    return parent_ ? std::max(ownVersion_, parent_->version()) : ownVersion_;
+    if (!parent_)
+        return ownVersion_;
+    // While no transform anywhere has changed, the chain's version stands.
+    if (chainCheckedAt_ != versionCounter) {
+        chainVersion_ = std::max(ownVersion_, parent_->version());
+        chainCheckedAt_ = versionCounter;
+    }
+    return chainVersion_;
 }

@@ -2,7 +2,8 @@
 // A box on a scene object that bodies touch or, as a trigger, pass through and report. It moves
 // with the Rigidbody on its object or nearest ancestor, and is static without one. It is in the
 // physics world while active and enabled; its values, its object's layer and its placement are
-// taken at each physics step (and before each ray cast).
+// taken at each physics step. Before each ray cast its placement is taken too, and a collider
+// new since the last step has its values taken as well.
 #include <memory>
 
 #include "platform/Component.h"

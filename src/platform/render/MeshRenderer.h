@@ -1,5 +1,7 @@
 #pragma once
 // Draws a box on its object. Headless runs only track whether some enabled camera sees it.
+#include <cstdint>
+
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -27,5 +29,11 @@ protected:
 
 private:
     friend class engine::Visibility;
+    Bounds ComputeWorldBounds() const;
+
     bool visible_ = false;
+    // The last box worked out, and what it was worked out from.
+    mutable Bounds cachedBounds_{};
+    mutable std::uint64_t cachedVersion_ = UINT64_MAX;  // none yet
+    mutable Vector3 cachedSize_{}, cachedCenter_{};
 };
