@@ -41,7 +41,10 @@ void FromSeveralThreads(Fire fire, Meanwhile meanwhile) {
             --running;
         });
     go.arrive_and_wait();
-    while (running > 0) meanwhile();
+    // At least once: on a busy machine the workers may be done before the main thread wakes.
+    do
+        meanwhile();
+    while (running > 0);
     for (std::thread& worker : workers) worker.join();
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ContactCallbacks.h"
-#include "engine/physics/LayerRayCallback.h"
+#include "engine/physics/BoxRayCast.h"
 #include "engine/physics/PhysicsBody.h"
 
 namespace engine {
@@ -227,14 +227,13 @@ std::vector<RayHit> PhysicsWorld::RayCastAll(Vector3 origin, Vector3 direction, 
         return {};
     btVector3 from = ToBullet(origin);
     btVector3 to = ToBullet(origin + glm::normalize(direction) * length);
-    LayerRayCallback found(from, to, layerMask);
-    bullet_->world.rayTest(from, to, found);
+    BoxRayCast found(from, to, layerMask);
+    bullet_->broadphase.rayTest(from, to, found);
     std::vector<RayHit> hits;
-    for (int i = 0; i < found.m_collisionObjects.size(); ++i) {
-        const PhysicsBody* body = PhysicsBody::Of(found.m_collisionObjects[i]);
-        hits.push_back({body->id(), body->settings().user, found.m_hitFractions[i] * length,
-                        FromBullet(found.m_hitPointWorld[i]),
-                        glm::normalize(FromBullet(found.m_hitNormalWorld[i]))});
+    for (const BoxRayCast::Hit& hit : found.hits()) {
+        const PhysicsBody* body = PhysicsBody::Of(hit.object);
+        hits.push_back({body->id(), body->settings().user, hit.fraction * length,
+                        FromBullet(hit.point), glm::normalize(FromBullet(hit.normal))});
     }
     std::sort(hits.begin(), hits.end(),
               [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
