@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -90,6 +91,31 @@ TEST(PhysicsRayCastAll, MeasuresAlongARowOfFloorTiles) {
         EXPECT_NEAR(hits[i].distance, 1.5f + 5 * i, tolerance) << "tile " << i;
         EXPECT_NEAR(hits[i].normal.z, -1, tolerance) << "tile " << i;
     }
+}
+
+// Rays down onto a 200-long box at points along it, and onto a box turned 45 degrees about z
+// (its top edge at 1 / sqrt(2) above its centre, the face met tilted).
+TEST(PhysicsRayCastAll, MeetsLongAndTurnedBoxesExactly) {
+    PhysicsWorld world;
+    BodySettings longBox;
+    longBox.position = {0, -0.5f, 100};
+    longBox.halfExtents = {1.5f, 0.5f, 100};
+    world.Add(longBox);
+    for (float z = 0.25f; z < 200; z += 7.3f) {
+        std::vector<RayHit> hits = world.RayCastAll({0.4f, 3, z}, {0, -1, 0}, 10, allLayers);
+        ASSERT_EQ(hits.size(), 1u) << "at z " << z;
+        EXPECT_NEAR(hits[0].distance, 3, tolerance) << "at z " << z;
+    }
+
+    BodySettings turned;
+    turned.position = {10, 0, 0};
+    turned.rotation = Math::Euler(0, 0, 45);
+    world.Add(turned);
+    std::vector<RayHit> hits = world.RayCastAll({10.2f, 5, 0}, {0, -1, 0}, 10, allLayers);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].distance, 5 - (std::sqrt(0.5f) - 0.2f), tolerance);
+    EXPECT_NEAR(std::abs(hits[0].normal.x), std::sqrt(0.5f), tolerance);
+    EXPECT_NEAR(hits[0].normal.y, std::sqrt(0.5f), tolerance);
 }
 
 TEST(PhysicsRayCastAll, SeesBodiesWhereTheyAreAfterAStepAndATeleport) {
