@@ -65,10 +65,11 @@ protected:
     }
 
     // Autoplays from level 1 until `levels` levels are complete, sampling at each run's start.
-    std::vector<Sample> Play(int levels) {
+    // A player who misjudges now and then also loses runs; a steady one gets far in a while.
+    std::vector<Sample> Play(int levels, bool steady) {
         UseLevels({});
         Start(1);
-        AutoPlayer player(scene(), 1);
+        AutoPlayer player(scene(), 1, steady);
         std::vector<Sample> samples;
         std::string previous;
         double realTime = 0;
@@ -127,12 +128,12 @@ private:
 };
 
 TEST_F(SoakTest, TwelveLevelsLeaveTheSceneAsTheyFoundIt) {
-    ExpectFlat(Play(12));
+    ExpectFlat(Play(12, false));
 }
 
 // scripts/stress runs this one.
 TEST_F(SoakTest, DISABLED_FiveHundredLevelsLeaveTheSceneAsTheyFoundIt) {
-    ExpectFlat(Play(500));
+    ExpectFlat(Play(500, true));
 }
 
 }  // namespace

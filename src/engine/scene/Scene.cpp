@@ -5,7 +5,6 @@
 #include <bit>
 #include <cassert>
 #include <functional>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_set>
 
@@ -48,21 +47,23 @@ struct Scene::Impl {
             if (ComponentHooks::IsLive(*c) && ComponentHooks::IsStarted(*c)) {
                 hook(*c);
                 if (ComponentHooks::LeftAsIs(*c, list.hookBit))
-                    dropped = leaving.insert(typeid(*c)).second || dropped;
+                    dropped = leaving.insert(&typeid(*c)).second || dropped;
             }
         if (dropped)
             std::erase_if(list.components,
-                          [&leaving](Component* c) { return leaving.count(typeid(*c)) > 0; });
+                          [&leaving](Component* c) { return leaving.count(&typeid(*c)) > 0; });
     }
 
     static void Hook(HookList& list, Component& c) {
-        if (!TypesLeaving(list.hookBit).count(typeid(c)))
+        if (!TypesLeaving(list.hookBit).count(&typeid(c)))
             list.components.push_back(&c);
     }
 
-    // The same for every scene: whether a class does something in a hook is the class's.
-    static std::unordered_set<std::type_index>& TypesLeaving(unsigned char hookBit) {
-        static std::array<std::unordered_set<std::type_index>, 3> leaving;
+    // The same for every scene: whether a class does something in a hook is the class's. Kept
+    // by the address of the class's type record, which is quick to look up; should a class
+    // have two records, it is merely learned twice.
+    static std::unordered_set<const std::type_info*>& TypesLeaving(unsigned char hookBit) {
+        static std::array<std::unordered_set<const std::type_info*>, 3> leaving;
         return leaving.at(std::countr_zero(hookBit));
     }
 
