@@ -157,14 +157,14 @@ const Template* LevelManager::ItemTemplate(const std::string& itemType,
     assert(!levelItemTemplates.empty() &&
            "a level is built before the LevelManager first became active: create its object "
            "before the GameManager's");
-    std::string where = place.source + ": item " + std::to_string(place.index);
+    auto where = [&] { return place.source + ": item " + std::to_string(place.index); };
     if (itemType.empty()) {
-        Log::Error(where + " names no itemType; it is left out");
+        Log::Error(where() + " names no itemType; it is left out");
         return nullptr;
     }
     auto found = levelItemTemplates.find(itemType);
     if (found == levelItemTemplates.end()) {
-        Log::Error(where + " has the unknown itemType \"" + itemType + "\"; it is left out");
+        Log::Error(where() + " has the unknown itemType \"" + itemType + "\"; it is left out");
         return nullptr;
     }
     assert(*found->second &&

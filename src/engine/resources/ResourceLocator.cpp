@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -135,9 +134,16 @@ std::optional<std::string> LoadText(std::string_view name) {
     std::optional<std::filesystem::path> path = engine::ResourceLocator::Find(name);
     if (!path)
         return std::nullopt;
-    std::ifstream file(*path, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!file.is_open() || file.bad()) {
+    // One read of the size the file has, not a character at a time.
+    std::ifstream file(*path, std::ios::binary | std::ios::ate);
+    std::streamoff size = file.is_open() ? static_cast<std::streamoff>(file.tellg()) : -1;
+    std::string text;
+    if (size >= 0) {
+        text.resize(static_cast<std::size_t>(size));
+        file.seekg(0).read(text.data(), size);
+        text.resize(static_cast<std::size_t>(file.gcount()));
+    }
+    if (size < 0 || file.bad()) {
         Log::Error("Resources: could not read " + path->string());
         return std::nullopt;
     }
