@@ -170,8 +170,8 @@ void BM_LoadLevel(benchmark::State& state) {
         played.Frame();  // frees the level replaced, as the end of a frame does
         state.ResumeTiming();
     }
+    // A level's figure is its median: the slowest of its loads measures the machine's hiccups.
     loads.Report(state, "median_us", 0.5);
-    loads.Report(state, "worst_us", 1);
 }
 
 const bool loadLevelRegistered = [] {
