@@ -1,10 +1,7 @@
 #include "level/LevelManager.h"
 
 #include <cassert>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
 #include "character/Boy.h"
 #include "flow/GameManager.h"
@@ -12,6 +9,7 @@
 #include "level/Level.h"
 #include "level/LevelData.h"
 #include "level/LevelFileReader.h"
+#include "level/LevelReadAhead.h"
 #include "level/MobileObstacle.h"
 #include "level/Obstacle.h"
 #include "level/Villain.h"
@@ -31,22 +29,22 @@ std::string LevelFileName(int resourceNumber) {
     return "Levels/_Level" + std::to_string(resourceNumber);
 }
 
-// The level in `text`; empty, with the reason logged, when the text is not a level.
-std::optional<LevelData> ReadLevelText(std::string_view text, const std::string& source) {
-    LevelFileReader::Result result = LevelFileReader::Read(text);
+// The level read; nullptr, with the reason logged, when the text is not a level.
+const LevelData* Reported(const LevelFileReader::Result& result, const std::string& source) {
     for (const std::string& warning : result.warnings) Log::Warning(source + ": " + warning);
     if (!result.level)
         Log::Error(source + ": the level file cannot be read (" + result.error + ")");
-    return std::move(result.level);
+    return result.level ? &*result.level : nullptr;
 }
 
-std::optional<LevelData> ReadLevelFile(const std::string& name) {
-    std::optional<std::string> text = Resources::LoadText(name);
-    if (!text) {
+// Stands until the next read of `files`.
+const LevelData* ReadLevelFile(LevelReadAhead& files, const std::string& name) {
+    const LevelReadAhead::Read& read = files.Take(name);
+    if (!read.found) {
         Log::Error(name + ": the level file is missing");
-        return std::nullopt;
+        return nullptr;
     }
-    return ReadLevelText(*text, name);
+    return Reported(read.result, name);
 }
 
 // A short straight track and the ending, for an install where no level file can be read.
@@ -95,12 +93,15 @@ bool LevelManager::LoadLevel(int level) {
     nextLevel = level + 1;
     SetSky(level);
     levelIndicatorText->text = "LEVEL " + std::to_string(level);
+    // Read while this level plays: starting the next then costs only its build.
+    levelFiles.Start(LevelFileName(ResourceNumber(nextLevel)));
     return true;
 }
 
 GameObject* LevelManager::GenerateLevel(const std::string& jsonText, int levelId) {
     std::string source = "Level " + std::to_string(levelId);
-    return &BuildLevel(ReadLevelText(jsonText, source).value_or(LevelData{}), source);
+    const LevelData* level = Reported(LevelFileReader::Read(jsonText), source);
+    return &BuildLevel(level ? *level : LevelData{}, source);
 }
 
 int LevelManager::ResourceNumber(int level) const {
@@ -109,11 +110,11 @@ int LevelManager::ResourceNumber(int level) const {
 
 GameObject& LevelManager::BuildPlayableLevel(int resourceNumber) {
     std::string wanted = LevelFileName(resourceNumber);
-    if (std::optional<LevelData> level = ReadLevelFile(wanted))
+    if (const LevelData* level = ReadLevelFile(levelFiles, wanted))
         return BuildLevel(*level, wanted);
     std::string fallback = LevelFileName(fallbackResourceNumber);
     if (resourceNumber != fallbackResourceNumber)
-        if (std::optional<LevelData> level = ReadLevelFile(fallback)) {
+        if (const LevelData* level = ReadLevelFile(levelFiles, fallback)) {
             Log::Error("Playing " + fallback + " in place of " + wanted);
             return BuildLevel(*level, fallback);
         }

@@ -1,12 +1,13 @@
 #pragma once
 // Turns a level number into a playable level: reads its file, builds every item under a fresh
 // level root, hands the level's speed and pal interval to the Boy, picks the sky and shows the
-// level number.
+// level number. The next level's file is read ahead while a level plays.
 #include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "level/LevelReadAhead.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Template.h"
@@ -65,4 +66,5 @@ private:
     int envCount = 5;
     Ref<GameObject> levelObj;
     std::map<std::string, const Template*> levelItemTemplates;
+    LevelReadAhead levelFiles;
 };

@@ -112,7 +112,8 @@ void PhysicsSystem::Register(Rigidbody& rigidbody) {
     world_.SetLinearVelocity(body, rigidbody.velocity_);
     world_.SetAngularVelocity(body, rigidbody.angularVelocity_);
     rigidbody.physicsSlot_ = static_cast<int>(rigidbodies_.size());
-    rigidbodies_.push_back({&rigidbody, body, nullptr, t.version()});
+    rigidbodies_.push_back({&rigidbody, body, nullptr, t.version(), &t,
+                            rigidbody.GetComponent<Rigidbody>() == &rigidbody});
     ApplyConstraints(rigidbody);
     for (ColliderLink& link : colliders_)
         if (link.collider->transform().IsChildOf(rigidbody.transform()))
@@ -196,12 +197,13 @@ void PhysicsSystem::ApplyShape(BodyId body, const ShapeState& now, bool all) {
         world_.SetFriction(body, s.staticFriction, s.dynamicFriction);
 }
 
+// The registered rigid bodies are few, and looking through them is cheaper than through every
+// ancestor's components.
 Rigidbody* PhysicsSystem::NearestRigidbody(const Collider& collider) const {
-    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
-        Rigidbody* rigidbody = t->gameObject().GetComponent<Rigidbody>();
-        if (rigidbody && rigidbody->physicsSlot_ >= 0)
-            return rigidbody;
-    }
+    for (const Transform* t = &collider.transform(); t; t = t->parent())
+        for (const RigidbodyLink& link : rigidbodies_)
+            if (link.transform == t && link.firstOnObject)
+                return link.rigidbody;
     return nullptr;
 }
 

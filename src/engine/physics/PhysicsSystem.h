@@ -85,6 +85,8 @@ private:
         BodyId body;
         Collider* shape = nullptr;
         std::uint64_t version = 0;
+        const Transform* transform = nullptr;
+        bool firstOnObject = true;  // the one GetComponent<Rigidbody> finds there
     };
 
     static ShapeState StateOf(const Collider& collider, Vector3 scale);

@@ -150,4 +150,16 @@ std::optional<std::string> LoadText(std::string_view name) {
     return text;
 }
 
+std::optional<std::string> Stamp(std::string_view name) {
+    std::optional<std::filesystem::path> path = engine::ResourceLocator::Find(name);
+    std::error_code error;
+    auto size = path ? std::filesystem::file_size(*path, error) : 0;
+    auto changed = path && !error ? std::filesystem::last_write_time(*path, error)
+                                  : std::filesystem::file_time_type{};
+    if (!path || error)
+        return std::nullopt;
+    return path->string() + "|" + std::to_string(size) + "|" +
+           std::to_string(changed.time_since_epoch().count());
+}
+
 }  // namespace Resources
