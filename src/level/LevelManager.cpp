@@ -100,7 +100,8 @@ bool LevelManager::LoadLevel(int level) {
 
 GameObject* LevelManager::GenerateLevel(const std::string& jsonText, int levelId) {
     std::string source = "Level " + std::to_string(levelId);
-    const LevelData* level = Reported(LevelFileReader::Read(jsonText), source);
+    LevelFileReader::Result result = LevelFileReader::Read(jsonText);
+    const LevelData* level = Reported(result, source);
     return &BuildLevel(level ? *level : LevelData{}, source);
 }
 

@@ -108,6 +108,16 @@ TEST_F(LevelManagerTest, ALevelWithoutItemsStillSetsTheBoyAndTheSky) {
     EXPECT_EQ(RenderSettings::skybox(), levels().environments[1]);
 }
 
+TEST_F(LevelManagerTest, ALevelBuiltFromTextHasItsValuesAndItems) {
+    Start();
+    GameObject* root = levels().GenerateLevel(
+        R"({"boySpeed": 9, "items": [{"itemType": "Floor"}, {"itemType": "Obstacle"}]})", 42);
+
+    ASSERT_NE(root, nullptr);
+    EXPECT_FLOAT_EQ(root->GetComponent<Level>()->boySpeed, 9);
+    EXPECT_EQ(root->transform().childCount(), 2);
+}
+
 TEST_F(LevelManagerTest, LoadingAgainLeavesOneLevelRoot) {
     Start();
     levels().LoadLevel(1);
