@@ -12,7 +12,8 @@ void LevelReadAhead::Start(const std::string& name) {
     Finish();
     if (ahead_ && ahead_->name == name)
         return;
-    pending_ = std::async(std::launch::async, &LevelReadAhead::ReadNow, name);
+    pending_ = std::async(std::launch::async,
+                          [name] { return ReadNow(name, Resources::Stamp(name)); });
 }
 
 const LevelReadAhead::Read& LevelReadAhead::Take(const std::string& name) {
@@ -22,7 +23,7 @@ const LevelReadAhead::Read& LevelReadAhead::Take(const std::string& name) {
         last_ = std::move(ahead_);
         ahead_.reset();
     } else if (!Fresh(last_, name, stamp)) {
-        last_ = ReadNow(name);
+        last_ = ReadNow(name, std::move(stamp));
     }
     return last_->read;
 }
@@ -33,8 +34,9 @@ bool LevelReadAhead::Fresh(const std::optional<Copy>& copy, const std::string& n
 }
 
 // The stamp is taken before the text: a file changed in between reads as changed next time.
-LevelReadAhead::Copy LevelReadAhead::ReadNow(const std::string& name) {
-    Copy copy{name, Resources::Stamp(name), {}};
+LevelReadAhead::Copy LevelReadAhead::ReadNow(const std::string& name,
+                                             std::optional<std::string> stamp) {
+    Copy copy{name, std::move(stamp), {}};
     if (std::optional<std::string> text = Resources::LoadText(name)) {
         copy.read.found = true;
         copy.read.result = LevelFileReader::Read(*text);

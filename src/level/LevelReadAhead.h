@@ -34,7 +34,7 @@ private:
         Read read;
     };
 
-    static Copy ReadNow(const std::string& name);
+    static Copy ReadNow(const std::string& name, std::optional<std::string> stamp);
     static bool Fresh(const std::optional<Copy>& copy, const std::string& name,
                       const std::optional<std::string>& stamp);
     void Finish();
