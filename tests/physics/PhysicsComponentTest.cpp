@@ -44,6 +44,37 @@ TEST(PhysicsComponents, ReparentingMovesAColliderOntoOrOffARigidbody) {
     EXPECT_EQ(Down({0, 5, 8}).size(), 1u) << "left where it was";
 }
 
+TEST(PhysicsComponents, ARigidbodyAddedAboveCollidersCarriesThoseBelowItUntilItLeaves) {
+    PhysicsScene world;
+    GameObject& carrier = world.Object("Carrier", {0, 0, 0});
+    BoxCollider& near = world.Box("Near", {0, 0, 2}, Math::One, &carrier.transform());
+    GameObject& middle = world.Object("Middle", {0, 0, 4}, &carrier.transform());
+    BoxCollider& deep = world.Box("Deep", {0, 0, 4}, Math::One, &middle.transform());
+    GameObject& inner = world.Object("Inner", {-3, 0, 0}, &carrier.transform());
+    Rigidbody& innerBody = inner.AddComponent<Rigidbody>();
+    innerBody.SetUseGravity(false);
+    BoxCollider& innerBox = world.Box("InnerBox", {-3, 0, 2}, Math::One, &inner.transform());
+    BoxCollider& elsewhere = world.Box("Elsewhere", {5, 0, 0});
+    Rigidbody& body = carrier.AddComponent<Rigidbody>();
+    auto expectCarriers = [&](Rigidbody* below) {
+        EXPECT_EQ(near.attachedRigidbody(), below);
+        EXPECT_EQ(deep.attachedRigidbody(), below);
+        EXPECT_EQ(innerBox.attachedRigidbody(), &innerBody) << "the nearest rigid body carries";
+        EXPECT_EQ(elsewhere.attachedRigidbody(), nullptr);
+    };
+    expectCarriers(&body);
+
+    body.SetUseGravity(false);
+    body.SetVelocity({0, 0, 6});
+    world.Step(1);
+    EXPECT_EQ(Down({0, 5, 10}).size(), 1u) << "the deep collider carried along";
+
+    body.SetEnabled(false);
+    expectCarriers(nullptr);
+    body.SetEnabled(true);
+    expectCarriers(&body);
+}
+
 TEST(PhysicsComponents, MovingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
     PhysicsScene world;
     GameObject& holder = world.Object("Holder", {0, 0, 0});

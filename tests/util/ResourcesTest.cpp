@@ -88,6 +88,16 @@ TEST_F(ResourcesTest, FirstFolderMatchesInAnyLetterCase) {
     });
 }
 
+TEST_F(ResourcesTest, FoldersAreFoundAgainUnderANewRoot) {
+    const fs::path other = base_ / "other";
+    WriteFile(other / "LEVELS/_Level7.json", "other7");
+    ExpectLookups({{"Levels/_Level7", "json7"}, {"Config/settings", "settings"}});
+    engine::ResourceLocator::SetRoot(other);
+    ExpectLookups({{"Levels/_Level7", "other7"}, {"Config/settings", std::nullopt}});
+    engine::ResourceLocator::SetRoot(root_);
+    ExpectLookups({{"Levels/_Level7", "json7"}});
+}
+
 TEST_F(ResourcesTest, MissingFilesReturnNothingWithoutALogLine) {
     ExpectLookups({
         {"Levels/_Level99", std::nullopt},

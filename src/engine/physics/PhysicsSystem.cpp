@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsSystem.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/scene/ComponentHooks.h"
@@ -111,13 +112,13 @@ void PhysicsSystem::Register(Rigidbody& rigidbody) {
     BodyId body = world_.Add(settings);
     world_.SetLinearVelocity(body, rigidbody.velocity_);
     world_.SetAngularVelocity(body, rigidbody.angularVelocity_);
+    bool firstOnObject = rigidbody.GetComponent<Rigidbody>() == &rigidbody;
     rigidbody.physicsSlot_ = static_cast<int>(rigidbodies_.size());
-    rigidbodies_.push_back({&rigidbody, body, nullptr, t.version(), &t,
-                            rigidbody.GetComponent<Rigidbody>() == &rigidbody});
+    rigidbodies_.push_back({&rigidbody, body, nullptr, t.version(), &t, firstOnObject});
+    if (firstOnObject)
+        rigidbodyOn_.emplace(&t, &rigidbody);
     ApplyConstraints(rigidbody);
-    for (ColliderLink& link : colliders_)
-        if (link.collider->transform().IsChildOf(rigidbody.transform()))
-            Resolve(link);
+    for (int slot : ColliderSlotsUnder(t)) Resolve(colliders_[slot]);
 }
 
 void PhysicsSystem::Unregister(Rigidbody& rigidbody) {
@@ -131,6 +132,8 @@ void PhysicsSystem::Unregister(Rigidbody& rigidbody) {
             attached.push_back(c.collider);
         }
     world_.Remove(link.body);
+    if (link.firstOnObject)
+        rigidbodyOn_.erase(link.transform);
     EraseLink(rigidbodies_, rigidbody.physicsSlot_, &RigidbodyLink::rigidbody);
     rigidbody.physicsSlot_ = -1;
     for (Collider* collider : attached) Resolve(colliders_[collider->physicsSlot_]);
@@ -197,14 +200,29 @@ void PhysicsSystem::ApplyShape(BodyId body, const ShapeState& now, bool all) {
         world_.SetFriction(body, s.staticFriction, s.dynamicFriction);
 }
 
-// The registered rigid bodies are few, and looking through them is cheaper than through every
-// ancestor's components.
 Rigidbody* PhysicsSystem::NearestRigidbody(const Collider& collider) const {
     for (const Transform* t = &collider.transform(); t; t = t->parent())
-        for (const RigidbodyLink& link : rigidbodies_)
-            if (link.transform == t && link.firstOnObject)
-                return link.rigidbody;
+        if (auto found = rigidbodyOn_.find(t); found != rigidbodyOn_.end())
+            return found->second;
     return nullptr;
+}
+
+// The registered colliders on `top` and below it, in registration order (the order their
+// bodies were made in, which decides the order of contacts).
+std::vector<int> PhysicsSystem::ColliderSlotsUnder(const Transform& top) const {
+    std::vector<int> slots;
+    std::vector<const Transform*> pending{&top};
+    while (!pending.empty()) {
+        const Transform* t = pending.back();
+        pending.pop_back();
+        for (const auto& component : t->gameObject().components())
+            if (auto* collider = dynamic_cast<const Collider*>(component.get());
+                collider && collider->physicsSlot_ >= 0)
+                slots.push_back(collider->physicsSlot_);
+        pending.insert(pending.end(), t->children().begin(), t->children().end());
+    }
+    std::sort(slots.begin(), slots.end());
+    return slots;
 }
 
 PhysicsSystem::Role PhysicsSystem::RoleFor(const Collider& collider, Rigidbody* rigidbody) const {

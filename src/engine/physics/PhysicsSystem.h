@@ -9,6 +9,7 @@
 // The engine owns one and calls Step once per fixed step, after the physics-step hooks.
 // Components and the Physics functions find it through Current().
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -93,6 +94,7 @@ private:
     BodySettings SettingsOf(const ShapeState& state, BodyKind kind) const;
     void ApplyShape(BodyId body, const ShapeState& now, bool all);
     Rigidbody* NearestRigidbody(const Collider& collider) const;
+    std::vector<int> ColliderSlotsUnder(const Transform& top) const;
     Role RoleFor(const Collider& collider, Rigidbody* rigidbody) const;
     RigidbodyLink& LinkOf(const Rigidbody& rigidbody);
     void Resolve(ColliderLink& link);
@@ -112,6 +114,9 @@ private:
     PhysicsWorld world_;
     std::vector<ColliderLink> colliders_;
     std::vector<RigidbodyLink> rigidbodies_;
+    // Per transform, its registered rigid body that GetComponent<Rigidbody> finds there: the one
+    // that colliders on it, or below it up to the next such body, move with.
+    std::unordered_map<const Transform*, Rigidbody*> rigidbodyOn_;
     std::uint64_t syncedVersion_ = 0;  // the newest transform version at the last sync
     bool newColliders_ = false;        // registered since the last full sync
 };

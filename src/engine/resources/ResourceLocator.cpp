@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -18,6 +20,9 @@ namespace {
 std::mutex pathsMutex;
 fs::path root = TUMBLETOT_RESOURCES_DIR;
 fs::path levelsDir;
+// The folders of `root` found for the first part of a name, by that part: finding one takes a
+// listing of the root, and a level is looked up each time it starts.
+std::map<std::string, fs::path, std::less<>> foldersFound;
 
 constexpr std::string_view levelsFolder = "levels";
 constexpr std::array<std::string_view, 3> extensions = {".json", ".txt", ""};
@@ -83,15 +88,20 @@ std::optional<fs::path> FirstExistingFile(const fs::path& base) {
 
 // Where the folder named by the first part of a name lives, levels override included.
 std::optional<fs::path> BaseFolder(std::string_view first) {
-    fs::path rootCopy, levelsCopy;
+    fs::path rootCopy;
     {
         std::lock_guard lock(pathsMutex);
+        if (!levelsDir.empty() && EqualsIgnoringCase(first, levelsFolder))
+            return levelsDir;
+        if (auto known = foldersFound.find(first); known != foldersFound.end())
+            return known->second;
         rootCopy = root;
-        levelsCopy = levelsDir;
     }
-    if (!levelsCopy.empty() && EqualsIgnoringCase(first, levelsFolder))
-        return levelsCopy;
-    return FindFolder(rootCopy, first);
+    std::optional<fs::path> found = FindFolder(rootCopy, first);
+    std::lock_guard lock(pathsMutex);
+    if (found && root == rootCopy)
+        foldersFound.emplace(first, *found);
+    return found;
 }
 
 }  // namespace
@@ -99,6 +109,7 @@ std::optional<fs::path> BaseFolder(std::string_view first) {
 void ResourceLocator::SetRoot(fs::path path) {
     std::lock_guard lock(pathsMutex);
     root = std::move(path);
+    foldersFound.clear();
 }
 
 fs::path ResourceLocator::Root() {
@@ -109,6 +120,7 @@ fs::path ResourceLocator::Root() {
 void ResourceLocator::SetLevelsDir(fs::path dir) {
     std::lock_guard lock(pathsMutex);
     levelsDir = std::move(dir);
+    foldersFound.clear();
 }
 
 std::optional<fs::path> ResourceLocator::Find(std::string_view name) {

@@ -1,7 +1,8 @@
 #pragma once
 // Maps resource names to files. The root defaults to the game's resources folder; a levels
 // folder given on the command line (`--levels-dir`) replaces the "Levels/" part of the tree.
-// Configure before the game starts; lookups are safe from any thread.
+// Configure before the game starts; lookups are safe from any thread. The folder found for a
+// name's first part is remembered until the root or the levels folder is set again.
 #include <filesystem>
 #include <optional>
 #include <string_view>

@@ -1,11 +1,10 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cassert>
 #include <functional>
 #include <typeinfo>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/scene/ComponentHooks.h"
@@ -40,31 +39,41 @@ struct Scene::Impl {
     // list, its later components too: most components (screens, labels) do nothing there.
     template <class F>
     static void RunHook(HookList& list, F&& hook) {
-        auto& leaving = TypesLeaving(list.hookBit);
+        auto& left = HooksLeftByType();
         std::vector<Component*> snapshot = list.components;
         bool dropped = false;
         for (Component* c : snapshot)
             if (ComponentHooks::IsLive(*c) && ComponentHooks::IsStarted(*c)) {
                 hook(*c);
-                if (ComponentHooks::LeftAsIs(*c, list.hookBit))
-                    dropped = leaving.insert(&typeid(*c)).second || dropped;
+                if (ComponentHooks::LeftAsIs(*c, list.hookBit)) {
+                    unsigned char& hooks = left[&typeid(*c)];
+                    dropped = dropped || !(hooks & list.hookBit);
+                    hooks |= list.hookBit;
+                }
             }
         if (dropped)
             std::erase_if(list.components,
-                          [&leaving](Component* c) { return leaving.count(&typeid(*c)) > 0; });
+                          [&list](Component* c) { return HooksLeft(*c) & list.hookBit; });
     }
 
-    static void Hook(HookList& list, Component& c) {
-        if (!TypesLeaving(list.hookBit).count(&typeid(c)))
-            list.components.push_back(&c);
+    void Hook(Component& c) {
+        unsigned char left = HooksLeft(c);
+        for (HookList* list : {&physicsStepHooked, &frameHooked, &afterFrameHooked})
+            if (!(left & list->hookBit))
+                list->components.push_back(&c);
     }
 
-    // The same for every scene: whether a class does something in a hook is the class's. Kept
-    // by the address of the class's type record, which is quick to look up; should a class
-    // have two records, it is merely learned twice.
-    static std::unordered_set<const std::type_info*>& TypesLeaving(unsigned char hookBit) {
-        static std::array<std::unordered_set<const std::type_info*>, 3> leaving;
-        return leaving.at(std::countr_zero(hookBit));
+    // The same for every scene: the hooks a class leaves as they are are the class's. Kept by
+    // the address of the class's type record, which is quick to look up; should a class have
+    // two records, it is merely learned twice.
+    static std::unordered_map<const std::type_info*, unsigned char>& HooksLeftByType() {
+        static std::unordered_map<const std::type_info*, unsigned char> left;
+        return left;
+    }
+    static unsigned char HooksLeft(const Component& c) {
+        auto& left = HooksLeftByType();
+        auto found = left.find(&typeid(c));
+        return found == left.end() ? 0 : found->second;
     }
 
     void EraseComponents(const std::function<bool(Component*)>& doomed) {
@@ -132,9 +141,7 @@ void Scene::ActivateBuiltRoots() {
 
 void Scene::RegisterComponent(Component& c) {
     impl_->components.push_back(&c);
-    for (Impl::HookList* list :
-         {&impl_->physicsStepHooked, &impl_->frameHooked, &impl_->afterFrameHooked})
-        Impl::Hook(*list, c);
+    impl_->Hook(c);
 }
 
 bool ComponentHooks::IsBuilding(const GameObject& object) {
