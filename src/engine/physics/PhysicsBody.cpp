@@ -13,25 +13,26 @@ constexpr int ourBodyTag = 0x7475;
 // Rays are exact to about 1e-5 on boxes with a thin margin; Bullet's default 0.04 is not.
 constexpr float boxMargin = 0.001f;
 
-std::unique_ptr<btBoxShape> MakeBox(Vector3 halfExtents) {
+btBoxShape MakeBox(Vector3 halfExtents) {
     assert(halfExtents.x >= 0 && halfExtents.y >= 0 && halfExtents.z >= 0 &&
            "box half extents must not be negative: check the collider's size and scale");
     // Bullet keeps the margin inside the box; a smaller box would be turned inside out.
-    auto box = std::make_unique<btBoxShape>(ToBullet(glm::max(halfExtents, Vector3{boxMargin})));
-    box->setMargin(boxMargin);
+    btBoxShape box(ToBullet(glm::max(halfExtents, Vector3{boxMargin})));
+    box.setMargin(boxMargin);
     return box;
 }
 
 }  // namespace
 
 PhysicsBody::PhysicsBody(BodyId id, const BodySettings& settings)
-    : id_(id), settings_(settings), shape_(MakeBox(settings.halfExtents)) {
+    : id_(id),
+      settings_(settings),
+      shape_(MakeBox(settings.halfExtents)),
+      rigid_(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &shape_)) {
     LayerMatrix::AssertLayer(settings.layer);
-    rigid_ = std::make_unique<btRigidBody>(
-        btRigidBody::btRigidBodyConstructionInfo(0, nullptr, shape_.get()));
-    rigid_->setUserPointer(this);
-    rigid_->setUserIndex(ourBodyTag);
-    rigid_->setRestitution(0);
+    rigid_.setUserPointer(this);
+    rigid_.setUserIndex(ourBodyTag);
+    rigid_.setRestitution(0);
     SetFriction(settings.staticFriction, settings.dynamicFriction);
     ApplyFlags();
     ApplyKind();
@@ -53,18 +54,18 @@ float PhysicsBody::friction(bool resting) const {
 }
 
 Vector3 PhysicsBody::position() const {
-    return FromBullet(rigid_->getWorldTransform().getOrigin()) - rotation() * settings_.center;
+    return FromBullet(rigid_.getWorldTransform().getOrigin()) - rotation() * settings_.center;
 }
 
 Quaternion PhysicsBody::rotation() const {
-    return FromBullet(rigid_->getWorldTransform().getRotation());
+    return FromBullet(rigid_.getWorldTransform().getRotation());
 }
 
 void PhysicsBody::Teleport(Vector3 position, Quaternion rotation) {
     btTransform pose(ToBullet(rotation), ToBullet(position + rotation * settings_.center));
-    rigid_->setWorldTransform(pose);
+    rigid_.setWorldTransform(pose);
     // Bullet gives kinematic bodies the velocity between these two; a teleport has none.
-    rigid_->setInterpolationWorldTransform(pose);
+    rigid_.setInterpolationWorldTransform(pose);
 }
 
 void PhysicsBody::SetKind(BodyKind kind) {
@@ -75,9 +76,8 @@ void PhysicsBody::SetKind(BodyKind kind) {
 void PhysicsBody::SetBox(Vector3 halfExtents, Vector3 center) {
     Vector3 framePosition = position();
     Quaternion frameRotation = rotation();
-    auto box = MakeBox(halfExtents);
-    rigid_->setCollisionShape(box.get());
-    shape_ = std::move(box);
+    shape_ = MakeBox(halfExtents);
+    rigid_.setCollisionShape(&shape_);
     settings_.halfExtents = halfExtents;
     settings_.center = center;
     Teleport(framePosition, frameRotation);
@@ -113,30 +113,30 @@ void PhysicsBody::SetGravity(bool useGravity) {
 void PhysicsBody::SetFriction(float staticFriction, float dynamicFriction) {
     settings_.staticFriction = staticFriction;
     settings_.dynamicFriction = dynamicFriction;
-    rigid_->setFriction(dynamicFriction);
+    rigid_.setFriction(dynamicFriction);
 }
 
 void PhysicsBody::ApplyFlags() {
-    int flags = rigid_->getCollisionFlags() & ~(btCollisionObject::CF_NO_CONTACT_RESPONSE |
-                                                btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    int flags = rigid_.getCollisionFlags() & ~(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                               btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     if (settings_.isTrigger)
         flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (settings_.upwardContacts)
         flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-    rigid_->setCollisionFlags(flags);
+    rigid_.setCollisionFlags(flags);
 }
 
 void PhysicsBody::ApplyKind() {
-    int flags = rigid_->getCollisionFlags() &
+    int flags = rigid_.getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (settings_.kind == BodyKind::Static)
         flags |= btCollisionObject::CF_STATIC_OBJECT;
     if (settings_.kind == BodyKind::Kinematic)
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    rigid_->setCollisionFlags(flags);
+    rigid_.setCollisionFlags(flags);
     // The world puts static bodies to sleep; moving ones never sleep, so nothing needs waking.
-    rigid_->forceActivationState(settings_.kind == BodyKind::Static ? ACTIVE_TAG
-                                                                    : DISABLE_DEACTIVATION);
+    rigid_.forceActivationState(settings_.kind == BodyKind::Static ? ACTIVE_TAG
+                                                                   : DISABLE_DEACTIVATION);
     ApplyMass();
 }
 
@@ -146,17 +146,17 @@ void PhysicsBody::ApplyMass() {
     btScalar mass = dynamic ? settings_.mass : 0;
     btVector3 inertia(0, 0, 0);
     if (dynamic)
-        shape_->calculateLocalInertia(mass, inertia);
-    rigid_->setMassProps(mass, inertia);
-    rigid_->updateInertiaTensor();
+        shape_.calculateLocalInertia(mass, inertia);
+    rigid_.setMassProps(mass, inertia);
+    rigid_.updateInertiaTensor();
     // Bullet keeps gravity as a force, so a new mass needs it again.
     ApplyGravity();
 }
 
 void PhysicsBody::ApplyGravity() {
-    int flags = rigid_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
-    rigid_->setFlags(settings_.useGravity ? flags : flags | BT_DISABLE_WORLD_GRAVITY);
-    rigid_->setGravity(settings_.useGravity ? ToBullet(worldGravity) : btVector3(0, 0, 0));
+    int flags = rigid_.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
+    rigid_.setFlags(settings_.useGravity ? flags : flags | BT_DISABLE_WORLD_GRAVITY);
+    rigid_.setGravity(settings_.useGravity ? ToBullet(worldGravity) : btVector3(0, 0, 0));
 }
 
 }  // namespace engine

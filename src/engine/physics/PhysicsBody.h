@@ -1,10 +1,10 @@
 #pragma once
 // One box body of a PhysicsWorld: the Bullet rigid body, its shape and the settings it was made
 // from. Bullet takes a new kind, box or collision filter only on a body outside its world, so the
-// world takes the body out around those changes and puts it back.
+// world takes the body out around those changes and puts it back. Shape and rigid body live
+// inside it, in one allocation made as Bullet makes its own (aligned, zeroed): a level makes
+// hundreds of bodies at once.
 #include <btBulletDynamicsCommon.h>
-
-#include <memory>
 
 #include "engine/physics/BodyId.h"
 #include "engine/physics/BodySettings.h"
@@ -13,6 +13,8 @@ namespace engine {
 
 class PhysicsBody {
 public:
+    BT_DECLARE_ALIGNED_ALLOCATOR();
+
     PhysicsBody(BodyId id, const BodySettings& settings);
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
@@ -22,8 +24,8 @@ public:
 
     BodyId id() const { return id_; }
     const BodySettings& settings() const { return settings_; }
-    btRigidBody& rigid() { return *rigid_; }
-    const btRigidBody& rigid() const { return *rigid_; }
+    btRigidBody& rigid() { return rigid_; }
+    const btRigidBody& rigid() const { return rigid_; }
     // Bullet's collision filter: the layer's bit, none for a body that touches nothing.
     int group() const;
     // The friction this body brings to a contact that is at rest or sliding.
@@ -54,8 +56,8 @@ private:
 
     BodyId id_;
     BodySettings settings_;
-    std::unique_ptr<btBoxShape> shape_;
-    std::unique_ptr<btRigidBody> rigid_;
+    btBoxShape shape_;  // before the rigid body, which is made with it
+    btRigidBody rigid_;
 };
 
 }  // namespace engine

@@ -51,13 +51,14 @@ void ComponentHooks::Start(Component& c) {
 }
 
 void ComponentHooks::PropagateActivation(GameObject& object, bool active) {
-    // Snapshots: hooks may add components or children while we walk.
-    std::vector<Component*> components;
-    for (auto& c : object.components_) components.push_back(c.get());
-    for (Component* c : components) {
+    // Hooks may add components or children while we walk: those added are not walked. An
+    // object's components are only ever added to, so the first `count` stay where they are.
+    const std::size_t count = object.components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
         if (object.activeInHierarchy() != active && !object.IsDestroyed())
             return;
-        active ? Activate(*c) : Deactivate(*c);
+        Component& c = *object.components_[i];
+        active ? Activate(c) : Deactivate(c);
     }
     std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children)
