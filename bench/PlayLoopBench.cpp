@@ -35,7 +35,7 @@ constexpr int warmUpSteps = 100;  // the tower reaches its full height meanwhile
 // The run starts again after this many steps, so every step is one of a full tower.
 constexpr int stepsPerRun = 500;
 
-// Shipped level numbers with their item counts.
+// Shipped level file numbers with their item counts.
 std::vector<std::pair<int, std::size_t>> ShippedLevels() {
     std::vector<std::pair<int, std::size_t>> levels;
     static const std::regex name("_Level(\\d+)\\.json");
@@ -61,6 +61,13 @@ int DensestShippedLevel() {
     auto densest = std::max_element(levels.begin(), levels.end(),
                                     [](auto& a, auto& b) { return a.second < b.second; });
     return densest == levels.end() ? 1 : densest->first;
+}
+
+// The first level number that plays file `file`: past the 60 authored levels the campaign takes
+// files 10 to 69 again, so files above 60 are first played as levels 111 to 119.
+int LevelPlaying(int file) {
+    constexpr int authoredLevels = 60;
+    return file <= authoredLevels ? file : file + authoredLevels - 10;
 }
 
 // Bullet's own share of the frames: the time inside each of the world's internal steps, from
@@ -137,7 +144,8 @@ private:
 // One frame of exactly one fixed step, timed whole and for Bullet's part of it, starting the
 // level again whenever its run ends.
 void BM_FixedStep(benchmark::State& state) {
-    const int level = DensestShippedLevel();
+    const int file = DensestShippedLevel();
+    const int level = LevelPlaying(file);
     auto played = std::make_unique<PlayedLevel>(level);
     Durations frames, bullet;
     int stepsInRun = 0;
@@ -156,16 +164,17 @@ void BM_FixedStep(benchmark::State& state) {
     frames.Report(state, "median_us", 0.5);
     frames.Report(state, "p99_us", 0.99);
     bullet.Report(state, "bullet_median_us", 0.5);
-    state.counters["level"] = level;
+    state.counters["level"] = file;
 }
 BENCHMARK(BM_FixedStep)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
-// A level as the campaign reaches it: the level before it plays for a while first, and its file
-// is read ahead meanwhile (a level plays for seconds; the read takes about a millisecond).
+// A level as the campaign reaches it: the level before it plays for a while first, and meanwhile
+// its file is read and its item copies are made ahead (a level plays for ten seconds or more;
+// both take a fraction of that).
 void BM_LoadLevel(benchmark::State& state) {
-    constexpr int framesBefore = 30;
+    constexpr int framesBefore = 120;
     PlayedLevel played(1);
-    const int level = static_cast<int>(state.range(0));
+    const int level = LevelPlaying(static_cast<int>(state.range(0)));
     Durations loads;
     for (auto _ : state) {
         state.PauseTiming();

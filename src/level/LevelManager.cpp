@@ -64,6 +64,12 @@ T& ComponentOf(GameObject& object, const char* fix) {
     return *component;
 }
 
+// Item copies made ahead each frame while a level plays: about a tenth of a millisecond.
+constexpr int itemCopiesPerFrame = 6;
+// The next level's file is read by then (a read takes about a millisecond), so asking for it
+// does not stall a frame.
+constexpr int framesBeforeNextLevelIsExpected = 30;
+
 constexpr const char* itemTemplateFix =
     "an item template lacks the component of its type: see src/scene/templates";
 
@@ -79,6 +85,19 @@ void LevelManager::OnStart() {
     levelItemTemplates.clear();
     for (std::size_t i = 0; i < ItemTypes::all.size(); ++i)
         levelItemTemplates[std::string(ItemTypes::all[i])] = templates[i];
+    itemCopies.SetTemplates(levelItemTemplates);
+}
+
+// The frame of a load has done enough; copies are made from the next frame on.
+void LevelManager::OnFrame() {
+    if (++framesSinceLoad < 2)
+        return;
+    if (!nextLevelExpected && framesSinceLoad >= framesBeforeNextLevelIsExpected) {
+        if (const LevelData* next = levelFiles.Peek(nextLevelFile))
+            itemCopies.AlsoExpect(*next);
+        nextLevelExpected = true;
+    }
+    itemCopies.Fill(gameObject().scene(), itemCopiesPerFrame);
 }
 
 bool LevelManager::LoadLevel(int level) {
@@ -93,8 +112,11 @@ bool LevelManager::LoadLevel(int level) {
     nextLevel = level + 1;
     SetSky(level);
     levelIndicatorText->text = "LEVEL " + std::to_string(level);
-    // Read while this level plays: starting the next then costs only its build.
-    levelFiles.Start(LevelFileName(ResourceNumber(nextLevel)));
+    // Read while this level plays; its items are then made ahead as well.
+    nextLevelFile = LevelFileName(ResourceNumber(nextLevel));
+    levelFiles.Start(nextLevelFile);
+    framesSinceLoad = 0;
+    nextLevelExpected = false;
     return true;
 }
 
@@ -137,6 +159,8 @@ GameObject& LevelManager::BuildLevel(const LevelData& data, const std::string& s
     values.palSpawnTimeout = data.palSpawnTimeout;
     for (std::size_t index = 0; index < data.items.size(); ++index)
         BuildItem(data.items[index], ItemPlace{source, index}, root.transform());
+    // Played again after a lost run: its items are made ahead too.
+    itemCopies.ExpectOnly(data);
     return root;
 }
 
@@ -146,8 +170,8 @@ void LevelManager::BuildItem(const SerializableLevelItem& item, const ItemPlace&
     if (!itemTemplate)
         return;
     const SerializableTransform& t = item.transform;
-    GameObject& copy =
-        gameObject().scene().Instantiate(*itemTemplate, Vector3{t.x, t.y, t.z}, Math::Identity);
+    GameObject& copy = itemCopies.Copy(gameObject().scene(), *itemTemplate, item.itemType,
+                                       Vector3{t.x, t.y, t.z});
     copy.transform().SetParent(&root, true);
     copy.transform().SetLocalScale({t.xScale, t.yScale, t.zScale});
     copy.transform().SetRotation(Math::Euler(t.xRotation, t.yRotation, t.zRotation));

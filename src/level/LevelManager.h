@@ -1,12 +1,14 @@
 #pragma once
 // Turns a level number into a playable level: reads its file, builds every item under a fresh
 // level root, hands the level's speed and pal interval to the Boy, picks the sky and shows the
-// level number. The next level's file is read ahead while a level plays.
+// level number. While a level plays, the next level's file is read ahead and copies of the item
+// templates are made ahead for the next level or the same one again.
 #include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "level/LevelItemPool.h"
 #include "level/LevelReadAhead.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -41,8 +43,12 @@ public:
     // The root of the level currently built, for the autoplay player and tests.
     GameObject* levelRoot() const { return levelObj.Get(); }
 
+    // The item copies made ahead, for the soak test.
+    const LevelItemPool& itemPool() const { return itemCopies; }
+
 protected:
     void OnStart() override;
+    void OnFrame() override;
 
 private:
     // Where an item comes from, for the log.
@@ -65,6 +71,10 @@ private:
     int levelCount = 60;
     int envCount = 5;
     Ref<GameObject> levelObj;
-    std::map<std::string, const Template*> levelItemTemplates;
+    LevelItemPool::Templates levelItemTemplates;
     LevelReadAhead levelFiles;
+    LevelItemPool itemCopies;
+    std::string nextLevelFile;
+    int framesSinceLoad = 0;
+    bool nextLevelExpected = true;
 };

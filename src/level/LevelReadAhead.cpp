@@ -28,6 +28,13 @@ const LevelReadAhead::Read& LevelReadAhead::Take(const std::string& name) {
     return last_->read;
 }
 
+const LevelData* LevelReadAhead::Peek(const std::string& name) {
+    Finish();
+    if (!ahead_ || ahead_->name != name || !ahead_->read.result.level)
+        return nullptr;
+    return &*ahead_->read.result.level;
+}
+
 bool LevelReadAhead::Fresh(const std::optional<Copy>& copy, const std::string& name,
                            const std::optional<std::string>& stamp) {
     return copy && stamp && copy->name == name && copy->stamp == stamp;

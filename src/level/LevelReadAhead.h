@@ -26,6 +26,9 @@ public:
     // The read of `name`: the copy read ahead or taken last if it is still the file's, else read
     // now. It stands until the next call.
     const Read& Take(const std::string& name);
+    // The level read ahead for `name`, if the read found one, waiting for the read. It tells
+    // what is coming and is not checked against the file: Take gives what is played.
+    const LevelData* Peek(const std::string& name);
 
 private:
     struct Copy {

@@ -40,7 +40,7 @@ protected:
     bool BoyPassed(float z) const { return boy().transform().position().z > z; }
     bool Lost() const { return BoyStateName() == "BoyGameOverState"; }
     int Played(const char* sound) const { return hub().audioManager->PlayCount(sound); }
-    GameObject* Named(const char* name) { return scene().Find(name); }
+    GameObject* Named(const char* name) { return LevelPart(name); }
     GameObject* VillainItem() {
         GameObject* body = Named("VillainMesh");
         return body ? &body->transform().parent()->gameObject() : nullptr;
@@ -153,8 +153,9 @@ TEST_F(HazardsTest, TheDetectorIgnoresPalsAndFiresOnce) {
 TEST_F(HazardsTest, TheBurstsOfAVillainAndASignLeaveWithTheirLevel) {
     Start(villainAt30);
     auto bursts = [&] {
-        return std::ranges::count_if(scene().AllObjects(),
-                                     [](GameObject* o) { return o->name == "BoyBang"; });
+        return std::ranges::count_if(scene().AllObjects(), [&](GameObject* o) {
+            return o->name == "BoyBang" && !MadeAhead(*o);
+        });
     };
     RunFrames(1);
     auto once = bursts();
@@ -213,7 +214,7 @@ TEST_F(HazardsTest, EachSpeedPortalMultipliesTheSpeedRestartsTheCountdownFlashes
     Play(portalsAt15And33);
     engine::CameraShakeRecorder::Clear();
     const float levelSpeed = boy().speed;
-    const CanvasGroup& flash = *Named("flashCanvas")->GetComponent<CanvasGroup>();
+    const CanvasGroup& flash = *scene().Find("flashCanvas")->GetComponent<CanvasGroup>();
     struct Expected {
         float portalZ;
         float speedFactor;

@@ -28,7 +28,7 @@ class ObstacleCapShotTest : public MainSceneFixture {
 protected:
     bool BoyPassed(float z) const { return boy().transform().position().z > z; }
     int Played(const char* sound) const { return hub().audioManager->PlayCount(sound); }
-    GameObject* Named(const char* name) { return scene().Find(name); }
+    GameObject* Named(const char* name) { return LevelPart(name); }
     // From the Boy standing on `pals` pals: a bullet at the Boy's centre. Firing takes the
     // lowest pal, which pops.
     void ShootOn(int pals) {

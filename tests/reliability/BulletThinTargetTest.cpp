@@ -54,12 +54,12 @@ protected:
 
     GameObject* TargetObject() {
         if (GetParam().target == Target::PercentageSign)
-            return scene().Find("PercentageSign");
-        GameObject* body = scene().Find("VillainMesh");
+            return LevelPart("PercentageSign");
+        GameObject* body = LevelPart("VillainMesh");
         return body ? &body->transform().parent()->gameObject() : nullptr;
     }
     bool VillainCharges() {
-        GameObject* body = scene().Find("VillainMesh");
+        GameObject* body = LevelPart("VillainMesh");
         return body && body->GetComponent<Rigidbody>()->velocity().z != 0;
     }
 

@@ -22,12 +22,16 @@
 
 namespace {
 
+// More than any shipped level has.
+constexpr int maxItemsInALevel = 150;
+
 // Taken as each run starts, when the previous run's objects are gone.
 struct Sample {
     int levelRoots = 0;
     int bullets = 0;
     int palPool = 0;
-    int otherObjects = 0;  // neither in the level nor pooled (pals, skins' detail boxes)
+    int itemCopiesAhead = 0;
+    int otherObjects = 0;  // neither in the level nor pooled (pals, skins' detail boxes, items)
     long residentKb = 0;
 };
 
@@ -55,9 +59,10 @@ protected:
             sample.bullets += object->CompareTag(Tags::Bullet);
             // A skin's detail boxes are kept for the next skin worn, as pals are for the next
             // tower.
-            if (!InLevel(*object) && object->name != "skinDetail")
+            if (!InLevel(*object) && !MadeAhead(*object) && object->name != "skinDetail")
                 ++sample.otherObjects;
         }
+        sample.itemCopiesAhead = levels().itemPool().waiting();
         sample.palPool = static_cast<int>(boy().pals().size());
         sample.otherObjects -= sample.palPool;
         sample.residentKb = ResidentKb();
@@ -97,6 +102,8 @@ protected:
             EXPECT_EQ(s.levelRoots, 1);
             EXPECT_EQ(s.bullets, 0);
             EXPECT_LE(s.palPool, 2 * static_cast<int>(hub().maxLevelHeight));
+            // The items of two levels at most: the one played and the next.
+            EXPECT_LE(s.itemCopiesAhead, 2 * maxItemsInALevel);
             ASSERT_EQ(s.otherObjects, samples[0].otherObjects)
                 << "objects pile up besides the level";
         }

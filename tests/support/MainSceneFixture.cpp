@@ -121,6 +121,28 @@ int MainSceneFixture::ActivePals() const {
         pals, [](const BoyPal* pal) { return pal->gameObject().activeSelf(); }));
 }
 
+namespace {
+GameObject* FindInSubtree(GameObject& object, std::string_view name) {
+    if (object.name == name && !object.IsDestroyed())
+        return &object;
+    for (Transform* child : object.transform().children())
+        if (GameObject* found = FindInSubtree(child->gameObject(), name))
+            return found;
+    return nullptr;
+}
+}  // namespace
+
+GameObject* MainSceneFixture::LevelPart(std::string_view name) const {
+    GameObject* root = levels().levelRoot();
+    return root ? FindInSubtree(*root, name) : nullptr;
+}
+
+bool MainSceneFixture::MadeAhead(const GameObject& object) const {
+    const Transform* top = &object.transform();
+    while (top->parent()) top = top->parent();
+    return levels().itemPool().Holds(top->gameObject());
+}
+
 const ParticleSystem* MainSceneFixture::BurstAt(Vector3 position) {
     for (GameObject* object : scene().AllObjects())
         if (object->name == "BoyBang" && Math::Equal(object->transform().position(), position))

@@ -51,6 +51,11 @@ protected:
     int ActivePals() const;
     // The burst waiting where a piece stands, out of the many "BoyBang" of the scene.
     const ParticleSystem* BurstAt(Vector3 position);
+    // The first object of the level played with that name, or nullptr: copies of the level's
+    // items made ahead carry the same names.
+    GameObject* LevelPart(std::string_view name) const;
+    // Whether the object is part of an item copy made ahead for a level to come.
+    bool MadeAhead(const GameObject& object) const;
 
     TempDir dataDir;
     std::unique_ptr<engine::SqlitePreferenceStore> store;
