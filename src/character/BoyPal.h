@@ -10,7 +10,7 @@
 
 class Boy;
 
-class BoyPal : public Component {
+class BoyPal : public Component, public OutOfViewListener {
 public:
     Ref<Boy> boy;  // set by Boy::CreatePal right after the copy is made
     Rigidbody* rb = nullptr;

@@ -31,7 +31,6 @@ void LevelItemPool::Expect(const LevelData& level, bool alsoKeepOthers) {
 
 void LevelItemPool::Fill(Scene& scene, int copies) {
     for (auto& [itemType, kind] : kinds_) {
-        DropLost(kind);
         while (copies > 0 && kind.itemTemplate && static_cast<int>(kind.ready.size()) < kind.expected) {
             kind.ready.push_back(Build(scene, *kind.itemTemplate));
             --copies;
@@ -78,9 +77,6 @@ bool LevelItemPool::Usable(const Waiting& waiting) {
     return waiting.copy && !waiting.copy->IsDestroyed();
 }
 
-void LevelItemPool::DropLost(Kind& kind) {
-    std::erase_if(kind.ready, [](const Waiting& waiting) { return !Usable(waiting); });
-}
 
 bool LevelItemPool::Holds(const GameObject& object) const {
     for (const auto& [itemType, kind] : kinds_)

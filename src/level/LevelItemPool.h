@@ -51,7 +51,6 @@ private:
     // The last copy made of `kind` that is still there: a scene reload frees them all.
     static std::optional<Waiting> TakeReady(Kind& kind);
     static bool Usable(const Waiting& waiting);
-    static void DropLost(Kind& kind);
 
     std::map<std::string, Kind, std::less<>> kinds_;
 };

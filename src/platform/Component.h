@@ -38,8 +38,6 @@ protected:
     // After a physics step, once per pair, when this object's collider starts to overlap
     // a trigger or its trigger starts to overlap `other`.
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
-    // When no enabled camera sees this object's renderer any more.
-    virtual void OnOutOfView() {}
     virtual void OnAppPause(bool paused) { (void)paused; }
     virtual void OnAppFocus(bool focused) { (void)focused; }
     // Just before the component is freed (only if it was ever created).
@@ -57,6 +55,16 @@ private:
     bool live_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     unsigned char unusedHooks_ = 0;  // hooks found to do nothing for this component
+};
+
+// A component that hears when no enabled camera sees its object's renderer any more. Only the
+// renderers of objects with one are watched each frame.
+class OutOfViewListener {
+public:
+    virtual void OnOutOfView() = 0;
+
+protected:
+    ~OutOfViewListener() = default;
 };
 
 // GetComponent's body needs the whole GameObject; it is defined at the end of GameObject.h.

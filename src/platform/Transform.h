@@ -57,7 +57,7 @@ public:
 
     // Grows whenever this transform or one of its ancestors is changed; lets caches (physics
     // bodies, bounds) notice a move without comparing placements.
-    std::uint64_t version() const;
+    std::uint64_t version() const { return version_; }
     // The newest version of any transform: unchanged means no transform has moved since.
     static std::uint64_t LatestVersion();
 
@@ -68,6 +68,8 @@ private:
         Vector3 scale;
     };
     const Placement& World() const;
+    void Changed();
+    void TakeVersion(std::uint64_t version);
 
     GameObject& owner_;
     Vector3 localPosition_{0, 0, 0};
@@ -75,9 +77,8 @@ private:
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    std::uint64_t ownVersion_ = 0;
+    // The newest change of this transform or an ancestor.
+    std::uint64_t version_ = 0;
     mutable Placement world_{};
     mutable std::uint64_t worldVersion_ = UINT64_MAX;  // of world_; none yet
-    mutable std::uint64_t chainVersion_ = 0;            // version() as last worked out
-    mutable std::uint64_t chainCheckedAt_ = UINT64_MAX;  // the latest version then
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-class OutOfViewCounter : public Component {
+class OutOfViewCounter : public Component, public OutOfViewListener {
 public:
     int calls = 0;
 
@@ -135,6 +135,29 @@ TEST_F(VisibilityTest, DisabledRendererIsSkippedAndStartsOver) {
     box.SetEnabled(true);
     RunFrames(2);
     ExpectCalls(0);
+}
+
+// Objects without a listener are not watched each frame; they still answer whether a camera
+// sees them, and one that gains a listener in view is told when it leaves.
+TEST_F(VisibilityTest, BoxWithoutListenerAnswersAndOneThatGainsAListenerIsToldOnLeaving) {
+    AddCamera();
+    GameObject& object = scene().CreateObject("plain box");
+    object.transform().SetPosition({0, 0, 10});
+    MeshRenderer& box = object.AddComponent<MeshRenderer>();
+    RunFrames(1);
+    EXPECT_TRUE(box.isVisible());
+    object.transform().SetPosition({0, 0, -10});
+    RunFrames(1);
+    EXPECT_FALSE(box.isVisible());
+
+    object.transform().SetPosition({0, 0, 10});
+    RunFrames(1);
+    auto& counter = object.AddComponent<OutOfViewCounter>();
+    RunFrames(1);
+    object.transform().SetPosition({0, 0, -10});
+    RunFrames(2);
+    EXPECT_EQ(counter.calls, 1);
+    EXPECT_FALSE(box.isVisible());
 }
 
 TEST_F(VisibilityTest, MainCameraIsTheEnabledTaggedOne) {

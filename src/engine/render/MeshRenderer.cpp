@@ -27,6 +27,13 @@ Bounds MeshRenderer::ComputeWorldBounds() const {
     return Bounds{t.TransformPoint(center), extents};
 }
 
+bool MeshRenderer::isVisible() const {
+    if (!quiet_)
+        return visible_;
+    const auto* visibility = engine::Visibility::Current();
+    return visibility && !gameObject().IsDestroyed() && visibility->SeenByAnyCamera(*this);
+}
+
 void MeshRenderer::OnEnable() {
     if (auto* visibility = engine::Visibility::Current())
         visibility->Add(*this);

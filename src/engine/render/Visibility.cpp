@@ -32,9 +32,15 @@ Visibility* Visibility::Current() {
 
 void Visibility::Add(MeshRenderer& renderer) {
     renderers_.push_back(&renderer);
+    renderer.quiet_ = Quiet(renderer.gameObject());
+    if (!renderer.quiet_)
+        listening_.push_back(&renderer);
 }
 void Visibility::Remove(MeshRenderer& renderer) {
     EraseFrom(renderers_, &renderer);
+    if (!renderer.quiet_)
+        EraseFrom(listening_, &renderer);
+    renderer.quiet_ = false;
 }
 void Visibility::Add(Camera& camera) {
     cameras_.push_back(&camera);
@@ -44,9 +50,11 @@ void Visibility::Remove(Camera& camera) {
 }
 
 void Visibility::Update(Scene&) {
+    if (listenersSortedAt_ != ComponentHooks::ListenersJoinedLive())
+        SortOutListeners();
     CollectViews();
     leftView_.clear();
-    judged_ = renderers_;
+    judged_ = listening_;
     for (MeshRenderer* r : judged_) {
         bool seen = SeenByAnyCamera(*r);
         // An object on its way out has nothing to hear; unseen before and now, it cannot matter.
@@ -82,7 +90,29 @@ void Visibility::SendOutOfView(GameObject& object) {
     for (auto& c : object.components()) present.push_back(c.get());
     for (Component* c : present)
         if (ComponentHooks::IsLive(*c) && ComponentHooks::IsStarted(*c))
-            ComponentHooks::OutOfView(*c);
+            if (auto* listener = dynamic_cast<OutOfViewListener*>(c))
+                listener->OnOutOfView();
+}
+
+bool Visibility::Quiet(const GameObject& object) {
+    return std::ranges::none_of(object.components(), [](const auto& c) {
+        return dynamic_cast<const OutOfViewListener*>(c.get()) != nullptr;
+    });
+}
+
+// Again after a listener joined an object already in play. A renderer that starts to be judged
+// takes up what it is seen as now, so that leaving the view later is a departure.
+void Visibility::SortOutListeners() {
+    listenersSortedAt_ = ComponentHooks::ListenersJoinedLive();
+    listening_.clear();
+    for (MeshRenderer* r : renderers_) {
+        bool quiet = Quiet(r->gameObject());
+        if (r->quiet_ && !quiet)
+            r->visible_ = SeenByAnyCamera(*r);
+        r->quiet_ = quiet;
+        if (!quiet)
+            listening_.push_back(r);
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 // Works out, once per frame, which renderers some enabled camera sees, and tells the objects of
 // renderers that just left every view. Purely geometric, so headless runs behave as windowed ones.
+// Only renderers of objects with an out-of-view listener are judged each frame; the others
+// answer isVisible when asked.
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/Frustum.h"
@@ -28,17 +31,22 @@ public:
     void Remove(Camera& camera);
     // Every renderer active and enabled now, for drawing.
     const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+    // Whether the renderer's box, as it is now, meets a view of the last check.
+    bool SeenByAnyCamera(const MeshRenderer& renderer) const;
 
 private:
     void CollectViews();
-    bool SeenByAnyCamera(const MeshRenderer& renderer) const;
     static void SendOutOfView(GameObject& object);
+    static bool Quiet(const GameObject& object);
+    void SortOutListeners();
 
     // Kept between frames so a frame allocates nothing once the scene has settled.
     std::vector<Frustum> views_;
     std::vector<Camera*> cameras_;
     std::vector<MeshRenderer*> renderers_;
+    std::vector<MeshRenderer*> listening_;  // renderers_ less the quiet ones, in the same order
     std::vector<MeshRenderer*> judged_;
+    std::uint64_t listenersSortedAt_ = 0;  // ListenersJoinedLive() then
     std::vector<MeshRenderer*> leftView_;
 };
 

@@ -23,6 +23,19 @@ void Component::SetEnabled(bool enabled) {
         ComponentHooks::Deactivate(*this);
 }
 
+namespace {
+std::uint64_t listenersJoinedLive = 0;
+}  // namespace
+
+std::uint64_t ComponentHooks::ListenersJoinedLive() {
+    return listenersJoinedLive;
+}
+
+void ComponentHooks::CountLiveAttach(Component& c) {
+    if (dynamic_cast<OutOfViewListener*>(&c))
+        ++listenersJoinedLive;
+}
+
 void ComponentHooks::Activate(Component& c) {
     if (!c.created_) {
         c.created_ = true;

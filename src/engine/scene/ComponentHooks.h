@@ -1,6 +1,8 @@
 #pragma once
 // The engine's side door into components: runs their protected hooks and keeps their
 // lifecycle flags. Only engine code includes this.
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
@@ -31,12 +33,15 @@ struct ComponentHooks {
     static void Frame(Component& c) { c.OnFrame(); }
     static void AfterFrame(Component& c) { c.OnAfterFrame(); }
     static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
-    static void OutOfView(Component& c) { c.OnOutOfView(); }
     static void AppPause(Component& c, bool paused) { c.OnAppPause(paused); }
     static void AppFocus(Component& c, bool focused) { c.OnAppFocus(focused); }
 
     // Hierarchy activation: runs Activate / Deactivate over the object and its active children.
     static void PropagateActivation(GameObject& object, bool active);
     static bool IsBuilding(const GameObject& object);
+    // How many out-of-view listeners have joined objects already active: an object whose
+    // renderer was not watched may need to be.
+    static std::uint64_t ListenersJoinedLive();
+    static void CountLiveAttach(Component& c);
     static void QueueStart(Component& c);
 };

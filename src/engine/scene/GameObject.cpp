@@ -36,6 +36,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     ComponentHooks::Owner(c) = this;
     components_.push_back(std::move(component));
     scene_.RegisterComponent(c);
-    if (!destroyed_ && !ComponentHooks::IsBuilding(*this) && activeInHierarchy())
+    if (!destroyed_ && !ComponentHooks::IsBuilding(*this) && activeInHierarchy()) {
+        ComponentHooks::CountLiveAttach(c);
         ComponentHooks::Activate(c);
+    }
 }

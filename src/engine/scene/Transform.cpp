@@ -21,17 +21,17 @@ std::weak_ptr<const void> Transform::Life() const { return owner_.Life(); }
 
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
-    ownVersion_ = NextVersion();
+    Changed();
 }
 
 void Transform::SetLocalRotation(Quaternion r) {
     localRotation_ = glm::normalize(r);
-    ownVersion_ = NextVersion();
+    Changed();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
     localScale_ = s;
-    ownVersion_ = NextVersion();
+    Changed();
 }
 
 Vector3 Transform::position() const {
@@ -108,7 +108,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays)
         SetPositionAndRotation(worldPosition, worldRotation);
     else
-        ownVersion_ = NextVersion();
+        Changed();
     owner_.OnHierarchyActivityMaybeChanged(wasActive);
 }
 
@@ -136,13 +136,13 @@ bool Transform::IsChildOf(const Transform& other) const {
     return false;
 }
 
-std::uint64_t Transform::version() const {
-    if (!parent_)
-        return ownVersion_;
-    // While no transform anywhere has changed, the chain's version stands.
-    if (chainCheckedAt_ != versionCounter) {
-        chainVersion_ = std::max(ownVersion_, parent_->version());
-        chainCheckedAt_ = versionCounter;
-    }
-    return chainVersion_;
+// Pushed down at once, so reading a version never walks up: versions are read far more often
+// (every collider and renderer, every step) than transforms with children change.
+void Transform::Changed() {
+    TakeVersion(NextVersion());
+}
+
+void Transform::TakeVersion(std::uint64_t version) {
+    version_ = version;
+    for (Transform* child : children_) child->TakeVersion(version);
 }

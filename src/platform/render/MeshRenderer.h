@@ -20,8 +20,9 @@ public:
 
     // The axis-aligned world box around the transformed mesh.
     Bounds worldBounds() const;
-    // Seen by at least one enabled camera at the last visibility check of the loop.
-    bool isVisible() const { return visible_; }
+    // Seen by at least one enabled camera at the last visibility check of the loop. The box of
+    // an object without an out-of-view listener is met with those views when asked.
+    bool isVisible() const;
 
 protected:
     void OnEnable() override;
@@ -32,6 +33,7 @@ private:
     Bounds ComputeWorldBounds() const;
 
     bool visible_ = false;
+    bool quiet_ = false;  // not judged each frame: nothing on its object hears OnOutOfView
     // The last box worked out, and what it was worked out from.
     mutable Bounds cachedBounds_{};
     mutable std::uint64_t cachedVersion_ = UINT64_MAX;  // none yet
