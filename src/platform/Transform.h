@@ -8,10 +8,14 @@
 #include "platform/Math.h"
 
 class GameObject;
+namespace engine {
+class PhysicsSystem;
+}
 
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -62,6 +66,11 @@ public:
     static std::uint64_t LatestVersion();
 
 private:
+    friend class engine::PhysicsSystem;
+    // The transforms with colliders in the physics world that changed since the last call: the
+    // world then re-places only those.
+    static std::vector<Transform*> TakeMovedWithColliders();
+
     struct Placement {
         Vector3 position;
         Quaternion rotation;
@@ -79,6 +88,8 @@ private:
     std::vector<Transform*> children_;
     // The newest change of this transform or an ancestor.
     std::uint64_t version_ = 0;
+    int colliders_ = 0;    // on this object, in the physics world
+    bool moved_ = false;   // in the moved list
     mutable Placement world_{};
     mutable std::uint64_t worldVersion_ = UINT64_MAX;  // of world_; none yet
 };

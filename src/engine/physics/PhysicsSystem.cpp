@@ -29,7 +29,10 @@ PhysicsSystem::PhysicsSystem() {
 
 PhysicsSystem::~PhysicsSystem() {
     // Components outliving the system must not reach back into it.
-    for (ColliderLink& link : colliders_) link.collider->physicsSlot_ = -1;
+    for (ColliderLink& link : colliders_) {
+        link.collider->physicsSlot_ = -1;
+        link.collider->transform().colliders_ = 0;
+    }
     for (RigidbodyLink& link : rigidbodies_) link.rigidbody->physicsSlot_ = -1;
     if (current == this)
         current = nullptr;
@@ -52,6 +55,7 @@ void PhysicsSystem::Step(float dt) {
 }
 
 void PhysicsSystem::SyncTransforms() {
+    Transform::TakeMovedWithColliders();  // all of them are synced now
     SyncRigidbodies();
     for (ColliderLink& link : colliders_) SyncCollider(link, true);
     syncedVersion_ = Transform::LatestVersion();
@@ -66,7 +70,15 @@ void PhysicsSystem::SyncPlacements() {
     if (Transform::LatestVersion() == syncedVersion_)
         return;
     SyncRigidbodies();
-    for (ColliderLink& link : colliders_) SyncCollider(link, false);
+    // Only colliders whose transforms changed can have moved; in slot order, as a full sync goes.
+    std::vector<int> moved;
+    for (Transform* t : Transform::TakeMovedWithColliders())
+        for (const auto& component : t->gameObject().components())
+            if (auto* collider = dynamic_cast<Collider*>(component.get());
+                collider && collider->physicsSlot_ >= 0)
+                moved.push_back(collider->physicsSlot_);
+    std::sort(moved.begin(), moved.end());
+    for (int slot : moved) SyncCollider(colliders_[slot], false);
     syncedVersion_ = Transform::LatestVersion();
 }
 
@@ -85,6 +97,7 @@ void PhysicsSystem::Register(Collider& collider) {
     assert(collider.physicsSlot_ < 0 && "collider registered twice");
     collider.physicsSlot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(ColliderLink{.collider = &collider, .transform = &collider.transform()});
+    ++collider.transform().colliders_;
     Resolve(colliders_.back());
     newColliders_ = true;
 }
@@ -95,6 +108,7 @@ void PhysicsSystem::Unregister(Collider& collider) {
     Detach(link);
     EraseLink(colliders_, collider.physicsSlot_, &ColliderLink::collider);
     collider.physicsSlot_ = -1;
+    --collider.transform().colliders_;
     if (rigidbody)
         PromoteShape(*rigidbody);
 }

@@ -1,6 +1,7 @@
 #include "platform/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/GameObject.h"
 
@@ -11,7 +12,19 @@ std::uint64_t versionCounter = 0;
 std::uint64_t NextVersion() {
     return ++versionCounter;
 }
+
+std::vector<Transform*> movedWithColliders;
 }  // namespace
+
+Transform::~Transform() {
+    if (moved_)
+        std::erase(movedWithColliders, this);
+}
+
+std::vector<Transform*> Transform::TakeMovedWithColliders() {
+    for (Transform* t : movedWithColliders) t->moved_ = false;
+    return std::exchange(movedWithColliders, {});
+}
 
 std::uint64_t Transform::LatestVersion() {
     return versionCounter;
@@ -144,5 +157,9 @@ void Transform::Changed() {
 
 void Transform::TakeVersion(std::uint64_t version) {
     version_ = version;
+    if (colliders_ > 0 && !moved_) {
+        moved_ = true;
+        movedWithColliders.push_back(this);
+    }
     for (Transform* child : children_) child->TakeVersion(version);
 }
