@@ -7,6 +7,7 @@
 
 #include "platform/Math.h"
 
+class Collider;
 class GameObject;
 namespace engine {
 class PhysicsSystem;
@@ -88,7 +89,7 @@ private:
     std::vector<Transform*> children_;
     // The newest change of this transform or an ancestor.
     std::uint64_t version_ = 0;
-    int colliders_ = 0;    // on this object, in the physics world
+    std::vector<Collider*> colliders_;  // on this object, in the physics world
     bool moved_ = false;   // in the moved list
     mutable Placement world_{};
     mutable std::uint64_t worldVersion_ = UINT64_MAX;  // of world_; none yet

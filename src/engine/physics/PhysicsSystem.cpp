@@ -31,7 +31,7 @@ PhysicsSystem::~PhysicsSystem() {
     // Components outliving the system must not reach back into it.
     for (ColliderLink& link : colliders_) {
         link.collider->physicsSlot_ = -1;
-        link.collider->transform().colliders_ = 0;
+        link.collider->transform().colliders_.clear();
     }
     for (RigidbodyLink& link : rigidbodies_) link.rigidbody->physicsSlot_ = -1;
     if (current == this)
@@ -54,10 +54,16 @@ void PhysicsSystem::Step(float dt) {
     DeliverTriggerEnters();
 }
 
+// Placements only of the colliders that moved; values of all of them.
 void PhysicsSystem::SyncTransforms() {
-    Transform::TakeMovedWithColliders();  // all of them are synced now
     SyncRigidbodies();
-    for (ColliderLink& link : colliders_) SyncCollider(link, true);
+    TakeMovedColliders();
+    for (ColliderLink& link : colliders_)
+        if (link.moved || newColliders_)
+            SyncCollider(link, true);
+        else
+            SyncValues(link);
+    for (int slot : moved_) colliders_[slot].moved = false;
     syncedVersion_ = Transform::LatestVersion();
     newColliders_ = false;
 }
@@ -70,16 +76,22 @@ void PhysicsSystem::SyncPlacements() {
     if (Transform::LatestVersion() == syncedVersion_)
         return;
     SyncRigidbodies();
-    // Only colliders whose transforms changed can have moved; in slot order, as a full sync goes.
-    std::vector<int> moved;
-    for (Transform* t : Transform::TakeMovedWithColliders())
-        for (const auto& component : t->gameObject().components())
-            if (auto* collider = dynamic_cast<Collider*>(component.get());
-                collider && collider->physicsSlot_ >= 0)
-                moved.push_back(collider->physicsSlot_);
-    std::sort(moved.begin(), moved.end());
-    for (int slot : moved) SyncCollider(colliders_[slot], false);
+    TakeMovedColliders();
+    for (int slot : moved_) {
+        SyncCollider(colliders_[slot], false);
+        colliders_[slot].moved = false;
+    }
     syncedVersion_ = Transform::LatestVersion();
+}
+
+// Only colliders whose transforms changed since the last sync can have moved; they are taken
+// in slot order, as a full sync goes.
+void PhysicsSystem::TakeMovedColliders() {
+    moved_.clear();
+    for (Transform* t : Transform::TakeMovedWithColliders())
+        for (Collider* collider : t->colliders_) moved_.push_back(collider->physicsSlot_);
+    std::sort(moved_.begin(), moved_.end());
+    for (int slot : moved_) colliders_[slot].moved = true;
 }
 
 void PhysicsSystem::SyncRigidbodies() {
@@ -97,7 +109,7 @@ void PhysicsSystem::Register(Collider& collider) {
     assert(collider.physicsSlot_ < 0 && "collider registered twice");
     collider.physicsSlot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(ColliderLink{.collider = &collider, .transform = &collider.transform()});
-    ++collider.transform().colliders_;
+    collider.transform().colliders_.push_back(&collider);
     Resolve(colliders_.back());
     newColliders_ = true;
 }
@@ -108,7 +120,7 @@ void PhysicsSystem::Unregister(Collider& collider) {
     Detach(link);
     EraseLink(colliders_, collider.physicsSlot_, &ColliderLink::collider);
     collider.physicsSlot_ = -1;
-    --collider.transform().colliders_;
+    std::erase(collider.transform().colliders_, &collider);
     if (rigidbody)
         PromoteShape(*rigidbody);
 }
@@ -319,6 +331,15 @@ void PhysicsSystem::PromoteShape(Rigidbody& rigidbody) {
             Resolve(link);
             return;
         }
+}
+
+// A collider that has not moved: its values may still have changed.
+void PhysicsSystem::SyncValues(ColliderLink& link) {
+    ShapeState now = StateOf(*link.collider, link.applied.scale);
+    if (!(now == link.applied)) {
+        ApplyShape(link.body, now, false);
+        link.applied = now;
+    }
 }
 
 void PhysicsSystem::SyncCollider(ColliderLink& link, bool values) {

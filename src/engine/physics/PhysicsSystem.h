@@ -80,6 +80,7 @@ private:
         BodyId body{};  // its own, or its rigid body's for a Shape
         std::uint64_t version = 0;
         ShapeState applied{};
+        bool moved = false;  // its transform changed since the last sync
     };
     struct RigidbodyLink {
         Rigidbody* rigidbody;
@@ -103,7 +104,9 @@ private:
     void IgnoreOwnParts(const ColliderLink& follower);
     void PromoteShape(Rigidbody& rigidbody);
     void SyncRigidbodies();
+    void TakeMovedColliders();
     void SyncCollider(ColliderLink& link, bool values);
+    void SyncValues(ColliderLink& link);
     void WriteBack();
     void DeliverTriggerEnters();
     void Deliver(BodyId self, BodyId other);
@@ -119,6 +122,7 @@ private:
     std::unordered_map<const Transform*, Rigidbody*> rigidbodyOn_;
     std::uint64_t syncedVersion_ = 0;  // the newest transform version at the last sync
     bool newColliders_ = false;        // registered since the last full sync
+    std::vector<int> moved_;           // slots of the colliders found moved, kept to reuse
 };
 
 }  // namespace engine

@@ -157,7 +157,7 @@ void Transform::Changed() {
 
 void Transform::TakeVersion(std::uint64_t version) {
     version_ = version;
-    if (colliders_ > 0 && !moved_) {
+    if (!colliders_.empty() && !moved_) {
         moved_ = true;
         movedWithColliders.push_back(this);
     }
