@@ -165,6 +165,7 @@ void BM_FixedStep(benchmark::State& state) {
     frames.Report(state, "p99_us", 0.99);
     bullet.Report(state, "bullet_median_us", 0.5);
     state.counters["level"] = file;
+    state.counters["played_as"] = level;
 }
 BENCHMARK(BM_FixedStep)->Unit(benchmark::kMicrosecond)->MinTime(2);
 

@@ -58,11 +58,21 @@ void PhysicsSystem::Step(float dt) {
 void PhysicsSystem::SyncTransforms() {
     SyncRigidbodies();
     TakeMovedColliders();
-    for (ColliderLink& link : colliders_)
+    // The colliders and their objects lie all over memory: ask for them a few links ahead.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (i + ahead < colliders_.size()) {
+            const auto* collider = reinterpret_cast<const char*>(colliders_[i + ahead].collider);
+            __builtin_prefetch(collider);
+            __builtin_prefetch(collider + 64);  // a box's centre and size lie past its first line
+            __builtin_prefetch(colliders_[i + ahead].object);
+        }
+        ColliderLink& link = colliders_[i];
         if (link.moved || newColliders_)
             SyncCollider(link, true);
         else
             SyncValues(link);
+    }
     for (int slot : moved_) colliders_[slot].moved = false;
     syncedVersion_ = Transform::LatestVersion();
     newColliders_ = false;
@@ -108,7 +118,9 @@ void PhysicsSystem::SyncRigidbodies() {
 void PhysicsSystem::Register(Collider& collider) {
     assert(collider.physicsSlot_ < 0 && "collider registered twice");
     collider.physicsSlot_ = static_cast<int>(colliders_.size());
-    colliders_.push_back(ColliderLink{.collider = &collider, .transform = &collider.transform()});
+    colliders_.push_back(ColliderLink{.collider = &collider,
+                                      .transform = &collider.transform(),
+                                      .object = &collider.gameObject()});
     collider.transform().colliders_.push_back(&collider);
     Resolve(colliders_.back());
     newColliders_ = true;

@@ -75,6 +75,7 @@ private:
     struct ColliderLink {
         Collider* collider = nullptr;
         const Transform* transform = nullptr;  // the collider's, at hand for each sync
+        const GameObject* object = nullptr;    // the collider's
         Role role = Role::None;
         Rigidbody* rigidbody = nullptr;
         BodyId body{};  // its own, or its rigid body's for a Shape
