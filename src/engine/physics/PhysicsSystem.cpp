@@ -154,7 +154,7 @@ void PhysicsSystem::Register(Rigidbody& rigidbody) {
     rigidbody.physicsSlot_ = static_cast<int>(rigidbodies_.size());
     rigidbodies_.push_back({&rigidbody, body, nullptr, t.version(), &t, firstOnObject});
     if (firstOnObject)
-        rigidbodyOn_.emplace(&t, &rigidbody);
+        rigidbodyOn_[&t] = &rigidbody;
     ApplyConstraints(rigidbody);
     for (int slot : ColliderSlotsUnder(t)) Resolve(colliders_[slot]);
 }
@@ -171,7 +171,7 @@ void PhysicsSystem::Unregister(Rigidbody& rigidbody) {
         }
     world_.Remove(link.body);
     if (link.firstOnObject)
-        rigidbodyOn_.erase(link.transform);
+        rigidbodyOn_.Erase(link.transform);
     EraseLink(rigidbodies_, rigidbody.physicsSlot_, &RigidbodyLink::rigidbody);
     rigidbody.physicsSlot_ = -1;
     for (Collider* collider : attached) Resolve(colliders_[collider->physicsSlot_]);
@@ -240,8 +240,8 @@ void PhysicsSystem::ApplyShape(BodyId body, const ShapeState& now, bool all) {
 
 Rigidbody* PhysicsSystem::NearestRigidbody(const Collider& collider) const {
     for (const Transform* t = &collider.transform(); t; t = t->parent())
-        if (auto found = rigidbodyOn_.find(t); found != rigidbodyOn_.end())
-            return found->second;
+        if (Rigidbody* rigidbody = rigidbodyOn_.Find(t))
+            return rigidbody;
     return nullptr;
 }
 

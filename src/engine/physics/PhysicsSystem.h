@@ -9,10 +9,10 @@
 // The engine owns one and calls Step once per fixed step, after the physics-step hooks.
 // Components and the Physics functions find it through Current().
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/PointerMap.h"
 #include "platform/Math.h"
 
 class Collider;
@@ -120,7 +120,7 @@ private:
     std::vector<RigidbodyLink> rigidbodies_;
     // Per transform, its registered rigid body that GetComponent<Rigidbody> finds there: the one
     // that colliders on it, or below it up to the next such body, move with.
-    std::unordered_map<const Transform*, Rigidbody*> rigidbodyOn_;
+    PointerMap<Transform, Rigidbody*> rigidbodyOn_;
     std::uint64_t syncedVersion_ = 0;  // the newest transform version at the last sync
     bool newColliders_ = false;        // registered since the last full sync
     std::vector<int> moved_;           // slots of the colliders found moved, kept to reuse

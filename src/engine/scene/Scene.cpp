@@ -4,10 +4,10 @@
 #include <cassert>
 #include <functional>
 #include <typeinfo>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/scene/ComponentHooks.h"
+#include "engine/scene/PointerMap.h"
 
 struct Scene::Impl {
     std::vector<std::unique_ptr<GameObject>> objects;  // roots and children, creation order
@@ -66,14 +66,12 @@ struct Scene::Impl {
     // The same for every scene: the hooks a class leaves as they are are the class's. Kept by
     // the address of the class's type record, which is quick to look up; should a class have
     // two records, it is merely learned twice.
-    static std::unordered_map<const std::type_info*, unsigned char>& HooksLeftByType() {
-        static std::unordered_map<const std::type_info*, unsigned char> left;
+    static engine::PointerMap<std::type_info, unsigned char>& HooksLeftByType() {
+        static engine::PointerMap<std::type_info, unsigned char> left;
         return left;
     }
     static unsigned char HooksLeft(const Component& c) {
-        auto& left = HooksLeftByType();
-        auto found = left.find(&typeid(c));
-        return found == left.end() ? 0 : found->second;
+        return HooksLeftByType().Find(&typeid(c));
     }
 
     void EraseComponents(const std::function<bool(Component*)>& doomed) {
