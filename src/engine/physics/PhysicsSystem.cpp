@@ -253,10 +253,7 @@ std::vector<int> PhysicsSystem::ColliderSlotsUnder(const Transform& top) const {
     while (!pending.empty()) {
         const Transform* t = pending.back();
         pending.pop_back();
-        for (const auto& component : t->gameObject().components())
-            if (auto* collider = dynamic_cast<const Collider*>(component.get());
-                collider && collider->physicsSlot_ >= 0)
-                slots.push_back(collider->physicsSlot_);
+        for (const Collider* collider : t->colliders_) slots.push_back(collider->physicsSlot_);
         pending.insert(pending.end(), t->children().begin(), t->children().end());
     }
     std::sort(slots.begin(), slots.end());
