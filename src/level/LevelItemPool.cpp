@@ -31,7 +31,8 @@ void LevelItemPool::Expect(const LevelData& level, bool alsoKeepOthers) {
 
 void LevelItemPool::Fill(Scene& scene, int copies) {
     for (auto& [itemType, kind] : kinds_) {
-        while (copies > 0 && kind.itemTemplate && static_cast<int>(kind.ready.size()) < kind.expected) {
+        while (copies > 0 && kind.itemTemplate &&
+               static_cast<int>(kind.ready.size()) < kind.expected) {
             kind.ready.push_back(Build(scene, *kind.itemTemplate));
             --copies;
         }
@@ -76,7 +77,6 @@ LevelItemPool::Waiting LevelItemPool::Build(Scene& scene, const Template& itemTe
 bool LevelItemPool::Usable(const Waiting& waiting) {
     return waiting.copy && !waiting.copy->IsDestroyed();
 }
-
 
 bool LevelItemPool::Holds(const GameObject& object) const {
     for (const auto& [itemType, kind] : kinds_)

@@ -170,8 +170,8 @@ void LevelManager::BuildItem(const SerializableLevelItem& item, const ItemPlace&
     if (!itemTemplate)
         return;
     const SerializableTransform& t = item.transform;
-    GameObject& copy = itemCopies.Copy(gameObject().scene(), *itemTemplate, item.itemType,
-                                       Vector3{t.x, t.y, t.z});
+    GameObject& copy =
+        itemCopies.Copy(gameObject().scene(), *itemTemplate, item.itemType, Vector3{t.x, t.y, t.z});
     copy.transform().SetParent(&root, true);
     copy.transform().SetLocalScale({t.xScale, t.yScale, t.zScale});
     copy.transform().SetRotation(Math::Euler(t.xRotation, t.yRotation, t.zRotation));

@@ -69,8 +69,8 @@ public:
 private:
     friend class engine::PhysicsSystem;
     // The transforms with colliders in the physics world that changed since the last call: the
-    // world then re-places only those.
-    static std::vector<Transform*> TakeMovedWithColliders();
+    // world then re-places only those. `into`'s room is kept for the next ones.
+    static void TakeMovedWithColliders(std::vector<Transform*>& into);
 
     struct Placement {
         Vector3 position;
@@ -90,7 +90,7 @@ private:
     // The newest change of this transform or an ancestor.
     std::uint64_t version_ = 0;
     std::vector<Collider*> colliders_;  // on this object, in the physics world
-    bool moved_ = false;   // in the moved list
+    bool moved_ = false;                // in the moved list
     mutable Placement world_{};
     mutable std::uint64_t worldVersion_ = UINT64_MAX;  // of world_; none yet
 };

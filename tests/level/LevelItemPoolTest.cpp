@@ -10,9 +10,9 @@
 
 #include "engine/physics/PhysicsSystem.h"
 #include "level/LevelManager.h"
-#include "platform/physics/Collider.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/physics/Collider.h"
 #include "support/MainSceneFixture.h"
 #include "support/TempDir.h"
 
@@ -33,8 +33,8 @@ struct Built {
 
 void Describe(const GameObject& object, std::vector<Built>& into) {
     const Transform& t = object.transform();
-    Built built{object.name, object.activeInHierarchy(), t.position(), t.rotation(),
-                t.lossyScale(), {}, 0};
+    Built built{
+        object.name, object.activeInHierarchy(), t.position(), t.rotation(), t.lossyScale(), {}, 0};
     for (const auto& component : object.components()) {
         built.components.push_back(typeid(*component).name());
         if (auto* collider = dynamic_cast<const Collider*>(component.get()))
@@ -125,16 +125,15 @@ TEST_P(ItemsMadeAheadTest, CoverTheLevelPlayedAndTheNext) {
 
 INSTANTIATE_TEST_SUITE_P(
     Next, ItemsMadeAheadTest,
-    ::testing::Values(
-        AheadCase{"OtherTypes",
-                  R"({"items": [{"itemType": "Floor"}, {"itemType": "Floor"},
+    ::testing::Values(AheadCase{"OtherTypes",
+                                R"({"items": [{"itemType": "Floor"}, {"itemType": "Floor"},
                                 {"itemType": "Villain"}]})",
-                  5},
-        AheadCase{"MoreOfTheSame",
-                  R"({"items": [{"itemType": "Obstacle"}, {"itemType": "Obstacle"},
+                                5},
+                      AheadCase{"MoreOfTheSame",
+                                R"({"items": [{"itemType": "Obstacle"}, {"itemType": "Obstacle"},
                                 {"itemType": "Obstacle"}, {"itemType": "Mystery"}]})",
-                  3},
-        AheadCase{"Missing", nullptr, 2}, AheadCase{"Unreadable", "{not json", 2}),
+                                3},
+                      AheadCase{"Missing", nullptr, 2}, AheadCase{"Unreadable", "{not json", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -98,7 +98,8 @@ void PhysicsSystem::SyncPlacements() {
 // in slot order, as a full sync goes.
 void PhysicsSystem::TakeMovedColliders() {
     moved_.clear();
-    for (Transform* t : Transform::TakeMovedWithColliders())
+    Transform::TakeMovedWithColliders(movedTransforms_);
+    for (Transform* t : movedTransforms_)
         for (Collider* collider : t->colliders_) moved_.push_back(collider->physicsSlot_);
     std::sort(moved_.begin(), moved_.end());
     for (int slot : moved_) colliders_[slot].moved = true;

@@ -124,6 +124,7 @@ private:
     std::uint64_t syncedVersion_ = 0;  // the newest transform version at the last sync
     bool newColliders_ = false;        // registered since the last full sync
     std::vector<int> moved_;           // slots of the colliders found moved, kept to reuse
+    std::vector<Transform*> movedTransforms_;  // the same
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include "platform/GameObject.h"
 
 namespace {
-// One counter for every transform, so a version read through a parent chain only ever grows.
+// One counter for every transform, so a version pushed down a chain only ever grows.
 std::uint64_t versionCounter = 0;
 
 std::uint64_t NextVersion() {
@@ -21,9 +21,10 @@ Transform::~Transform() {
         std::erase(movedWithColliders, this);
 }
 
-std::vector<Transform*> Transform::TakeMovedWithColliders() {
+void Transform::TakeMovedWithColliders(std::vector<Transform*>& into) {
     for (Transform* t : movedWithColliders) t->moved_ = false;
-    return std::exchange(movedWithColliders, {});
+    into.clear();
+    std::swap(into, movedWithColliders);
 }
 
 std::uint64_t Transform::LatestVersion() {
