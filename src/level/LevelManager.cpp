@@ -17,6 +17,7 @@
 #include "platform/Math.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/RenderSettings.h"
 
 namespace {
@@ -161,6 +162,8 @@ GameObject& LevelManager::BuildLevel(const LevelData& data, const std::string& s
         BuildItem(data.items[index], ItemPlace{source, index}, root.transform());
     // Played again after a lost run: its items are made ahead too.
     itemCopies.ExpectOnly(data);
+    // The bodies enter the world once, placed and sized, not as each item is made.
+    Physics::SyncTransforms();
     return root;
 }
 

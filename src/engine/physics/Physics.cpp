@@ -20,6 +20,10 @@ std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxD
     return hits;
 }
 
+void SyncTransforms() {
+    engine::PhysicsSystem::Running().SyncTransforms();
+}
+
 void SetQueriesHitTriggers(bool hit) {
     engine::PhysicsSystem::Running().queriesHitTriggers = hit;
 }

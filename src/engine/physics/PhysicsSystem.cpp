@@ -76,6 +76,7 @@ void PhysicsSystem::SyncTransforms() {
     for (int slot : moved_) colliders_[slot].moved = false;
     syncedVersion_ = Transform::LatestVersion();
     newColliders_ = false;
+    world_.EnterWaiting();
 }
 
 void PhysicsSystem::SyncPlacements() {

@@ -39,7 +39,8 @@ public:
     // Sync transforms to bodies, one world step, write moving bodies back to their transforms,
     // then OnTriggerEnter for each new trigger pair, on both sides.
     void Step(float dt);
-    // Brings bodies to their transforms' placements and their colliders' current values.
+    // Brings bodies to their transforms' placements and their colliders' current values; bodies
+    // made since the last sync then enter the world.
     void SyncTransforms();
     // Brings bodies to their transforms' placements; colliders' values wait for the next step,
     // except those of colliders registered since the last one.
@@ -121,9 +122,9 @@ private:
     // Per transform, its registered rigid body that GetComponent<Rigidbody> finds there: the one
     // that colliders on it, or below it up to the next such body, move with.
     PointerMap<Transform, Rigidbody*> rigidbodyOn_;
-    std::uint64_t syncedVersion_ = 0;  // the newest transform version at the last sync
-    bool newColliders_ = false;        // registered since the last full sync
-    std::vector<int> moved_;           // slots of the colliders found moved, kept to reuse
+    std::uint64_t syncedVersion_ = 0;          // the newest transform version at the last sync
+    bool newColliders_ = false;                // registered since the last full sync
+    std::vector<int> moved_;                   // slots of the colliders found moved, kept to reuse
     std::vector<Transform*> movedTransforms_;  // the same
 };
 

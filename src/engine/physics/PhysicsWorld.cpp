@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/physics/BoxRayCast.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ContactCallbacks.h"
-#include "engine/physics/BoxRayCast.h"
 #include "engine/physics/PhysicsBody.h"
 
 namespace engine {
 namespace {
+
+// Fewer bodies than this enter one by one, as Bullet takes them.
+constexpr std::size_t manyBodies = 32;
 
 bool IsFixed(const btCollisionObject& body) {
     return body.isStaticObject() && !body.isKinematicObject();
@@ -27,6 +30,40 @@ struct MovingPairsOnly : btOverlapFilterCallback {
                                IsFixed(*static_cast<btCollisionObject*>(b->m_clientObject)));
     }
 };
+
+// Bullet's tree of boxes takes each new box next to the nearest one it already has, so boxes
+// coming in track order make a chain as long as the level. Taken middle first, each half's
+// middle next and so on, they make a tree about as deep as a balanced one.
+void BalancedOrder(std::vector<PhysicsBody*>& bodies) {
+    struct Placed {
+        PhysicsBody* body;
+        btVector3 at;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(bodies.size());
+    for (PhysicsBody* body : bodies)
+        placed.push_back({body, body->rigid().getWorldTransform().getOrigin()});
+    bodies.clear();
+    std::vector<std::pair<std::size_t, std::size_t>> ranges{{0, placed.size()}};
+    for (std::size_t next = 0; next < ranges.size(); ++next) {
+        auto [begin, end] = ranges[next];
+        if (begin == end)
+            continue;
+        btVector3 low = placed[begin].at, high = low;
+        for (std::size_t i = begin; i < end; ++i) {
+            low.setMin(placed[i].at);
+            high.setMax(placed[i].at);
+        }
+        int axis = (high - low).maxAxis();
+        std::size_t middle = begin + (end - begin) / 2;
+        std::nth_element(
+            placed.begin() + begin, placed.begin() + middle, placed.begin() + end,
+            [axis](const Placed& a, const Placed& b) { return a.at[axis] < b.at[axis]; });
+        bodies.push_back(placed[middle].body);
+        ranges.push_back({begin, middle});
+        ranges.push_back({middle + 1, end});
+    }
+}
 
 }  // namespace
 
@@ -68,7 +105,7 @@ BodyId PhysicsWorld::Add(const BodySettings& settings) {
     }
     id.generation = generations_[id.index];
     slots_[id.index] = std::make_unique<PhysicsBody>(id, settings);
-    Insert(*slots_[id.index]);
+    waiting_.push_back(id);
     ++bodyCount_;
     return id;
 }
@@ -147,7 +184,8 @@ void PhysicsWorld::SetAngularFactor(BodyId id, Vector3 factor) {
 void PhysicsWorld::SetPose(BodyId id, Vector3 position, Quaternion rotation) {
     PhysicsBody& body = Get(id);
     body.Teleport(position, rotation);
-    bullet_->world.updateSingleAabb(&body.rigid());
+    if (InWorld(body))
+        bullet_->world.updateSingleAabb(&body.rigid());
 }
 
 Vector3 PhysicsWorld::position(BodyId id) const {
@@ -209,6 +247,7 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
 
 void PhysicsWorld::Step(float dt) {
     assert(dt > 0 && "a physics step needs a positive duration");
+    EnterWaiting();
     // One step of exactly dt: the game's fixed step is the simulation's step.
     bullet_->world.stepSimulation(dt, 0);
     // Bullet leaves moving bodies' boxes where they were before the step; rays need them here.
@@ -221,7 +260,8 @@ btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() {
 }
 
 std::vector<RayHit> PhysicsWorld::RayCastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                             std::uint32_t layerMask) const {
+                                             std::uint32_t layerMask) {
+    EnterWaiting();
     float length = std::min(maxDistance, ReachFrom(origin));
     if (!(length > 0) || glm::length(direction) == 0)
         return {};
@@ -251,7 +291,72 @@ void PhysicsWorld::Insert(PhysicsBody& body) {
 }
 
 void PhysicsWorld::Extract(PhysicsBody& body) {
-    bullet_->world.removeRigidBody(&body.rigid());
+    if (InWorld(body))
+        bullet_->world.removeRigidBody(&body.rigid());
+}
+
+bool PhysicsWorld::InWorld(const PhysicsBody& body) {
+    return body.rigid().getBroadphaseHandle() != nullptr;
+}
+
+btDbvtProxy* PhysicsWorld::ProxyOf(PhysicsBody& body) {
+    return static_cast<btDbvtProxy*>(body.rigid().getBroadphaseHandle());
+}
+
+void PhysicsWorld::EnterWaiting() {
+    if (waiting_.empty())
+        return;
+    std::vector<PhysicsBody*> bodies;
+    for (BodyId id : waiting_)
+        if (Contains(id) && !InWorld(Get(id)))
+            bodies.push_back(&Get(id));
+    waiting_.clear();
+    BalancedOrder(bodies);
+    if (bodies.size() < manyBodies) {
+        for (PhysicsBody* body : bodies) Insert(*body);
+        return;
+    }
+    bullet_->broadphase.m_deferedcollide = true;  // their pairs are found below
+    for (PhysicsBody* body : bodies) Insert(*body);
+    bullet_->broadphase.m_deferedcollide = false;
+    PairEntered(bodies);
+}
+
+// Bullet looks for a new box's pairs in both of its trees at once. Of many boxes entering
+// together most never move, and those pair only with moving ones, which are few: they are looked
+// through instead.
+void PhysicsWorld::PairEntered(const std::vector<PhysicsBody*>& entered) {
+    const btAlignedObjectArray<btRigidBody*>& moving = bullet_->world.getNonStaticRigidBodies();
+    for (PhysicsBody* body : entered) {
+        btDbvtProxy* proxy = ProxyOf(*body);
+        if (!IsFixed(body->rigid())) {
+            PairInTrees(proxy);
+            continue;
+        }
+        for (int i = 0; i < moving.size(); ++i) {
+            auto* other = static_cast<btDbvtProxy*>(moving[i]->getBroadphaseHandle());
+            if (Intersect(other->leaf->volume, proxy->leaf->volume))
+                bullet_->broadphase.getOverlappingPairCache()->addOverlappingPair(proxy, other);
+        }
+    }
+}
+
+// As Bullet pairs a new box: with every box in its trees whose room meets it.
+void PhysicsWorld::PairInTrees(btDbvtProxy* proxy) {
+    struct PairWith : btDbvt::ICollide {
+        btDbvtProxy* proxy;
+        btOverlappingPairCache* pairs;
+        void Process(const btDbvtNode* leaf) override {
+            auto* other = static_cast<btDbvtProxy*>(leaf->data);
+            if (other != proxy)
+                pairs->addOverlappingPair(proxy, other);
+        }
+    };
+    PairWith pairing;
+    pairing.proxy = proxy;
+    pairing.pairs = bullet_->broadphase.getOverlappingPairCache();
+    for (btDbvt& tree : bullet_->broadphase.m_sets)
+        tree.collideTV(tree.m_root, proxy->leaf->volume, pairing);
 }
 
 // The others would otherwise keep a pointer to a freed body, and ignore whatever comes next
@@ -270,9 +375,11 @@ void PhysicsWorld::ForgetIgnoredPairs(PhysicsBody& body) {
 template <class Change>
 void PhysicsWorld::Reinsert(BodyId id, Change&& change) {
     PhysicsBody& body = Get(id);
+    bool inWorld = InWorld(body);
     Extract(body);
     change(body);
-    Insert(body);
+    if (inWorld)
+        Insert(body);
 }
 
 // How far a ray from `origin` can go before it has left every body's box behind; rays of

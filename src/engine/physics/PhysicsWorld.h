@@ -15,6 +15,7 @@
 #include "platform/render/Bounds.h"
 
 class btDiscreteDynamicsWorld;
+struct btDbvtProxy;
 
 namespace engine {
 
@@ -27,6 +28,8 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    // The body waits outside Bullet's world until the next Step, RayCastAll or EnterWaiting, so
+    // what it is given meanwhile (a box, a layer, a pose) costs Bullet nothing.
     BodyId Add(const BodySettings& settings);
     void Remove(BodyId id);
     bool Contains(BodyId id) const;
@@ -68,6 +71,9 @@ public:
     void SetLayerCollision(int a, int b, bool collide);
     bool LayersCollide(int a, int b) const { return layers_.Collide(a, b); }
 
+    // The bodies added since go into Bullet's world together, as they are now.
+    void EnterWaiting();
+
     void Step(float dt);
     // The pairs that began to overlap in the last step. Bullet finds contacts before it moves
     // the bodies, so an overlap is seen one step after it begins.
@@ -76,7 +82,7 @@ public:
     // Every body on a layer of `layerMask` that the ray enters within `maxDistance` (infinity
     // allowed), nearest first. Triggers are hit too; a body the ray starts inside is not.
     std::vector<RayHit> RayCastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                   std::uint32_t layerMask) const;
+                                   std::uint32_t layerMask);
 
     // The Bullet world underneath, for benchmarks that hold our step against Bullet's own.
     btDiscreteDynamicsWorld& bulletWorld();
@@ -86,6 +92,10 @@ private:
     PhysicsBody& Get(BodyId id) const;
     void Insert(PhysicsBody& body);
     void Extract(PhysicsBody& body);
+    static bool InWorld(const PhysicsBody& body);
+    static btDbvtProxy* ProxyOf(PhysicsBody& body);
+    void PairEntered(const std::vector<PhysicsBody*>& entered);
+    void PairInTrees(btDbvtProxy* proxy);
     static void ForgetIgnoredPairs(PhysicsBody& body);
     template <class Change>
     void Reinsert(BodyId id, Change&& change);
@@ -95,6 +105,7 @@ private:
     std::vector<std::unique_ptr<PhysicsBody>> slots_;
     std::vector<std::uint32_t> generations_;
     std::vector<std::uint32_t> freeSlots_;
+    std::vector<BodyId> waiting_;
     int bodyCount_ = 0;
     LayerMatrix layers_;
     TriggerTracker triggers_;

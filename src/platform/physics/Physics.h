@@ -18,6 +18,10 @@ inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
                                    int layerMask = AllLayers);
 
+// Brings the physics to the colliders as they are now: their placements and values, and the
+// bodies of those enabled since the last step, which wait until then otherwise.
+void SyncTransforms();
+
 // Whether ray casts see trigger colliders (they do unless the game says otherwise). Kept by the
 // running physics, so every engine starts with the default.
 void SetQueriesHitTriggers(bool hit);

@@ -1,0 +1,93 @@
+// A level's bodies are in the physics world when LoadLevel returns, each where its collider is
+// and as large, so the first step after it has no box to make again.
+#include <btBulletDynamicsCommon.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "level/LevelManager.h"
+#include "platform/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "support/MainSceneFixture.h"
+
+namespace {
+
+constexpr float tolerance = 1e-3f;
+
+engine::PhysicsSystem& Physics() {
+    return engine::PhysicsSystem::Running();
+}
+
+void CollectColliders(const GameObject& object, std::vector<const BoxCollider*>& into) {
+    for (const auto& component : object.components())
+        if (auto* collider = dynamic_cast<const BoxCollider*>(component.get()))
+            into.push_back(collider);
+    for (const Transform* child : object.transform().children())
+        CollectColliders(child->gameObject(), into);
+}
+
+// The world box around a box collider, worked out from its transform alone.
+Bounds ExpectedBox(const BoxCollider& collider) {
+    const Transform& t = collider.transform();
+    glm::mat3 turn = glm::mat3_cast(t.rotation());
+    Vector3 half = glm::abs(collider.size * t.lossyScale()) / 2.0f;
+    Vector3 extents{0, 0, 0};
+    for (int column = 0; column < 3; ++column) extents += glm::abs(turn[column]) * half[column];
+    return {t.TransformPoint(collider.center), extents};
+}
+
+// Bullet numbers each box it is given, so a body given its box again has a new number.
+std::map<std::uint32_t, int> BoxNumbers() {
+    std::map<std::uint32_t, int> numbers;
+    const btCollisionObjectArray& objects =
+        Physics().world().bulletWorld().getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        numbers[engine::PhysicsBody::Of(objects[i])->id().index] =
+            objects[i]->getBroadphaseHandle()->m_uniqueId;
+    return numbers;
+}
+
+class LevelBodiesTest : public MainSceneFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelBodiesTest, AreInTheWorldPlacedAndSizedWhenTheLevelIsBuilt) {
+    UseLevels({});
+    Start(GetParam());
+    levels().LoadLevel(GetParam());
+    std::vector<const BoxCollider*> colliders;
+    CollectColliders(*levels().levelRoot(), colliders);
+    ASSERT_FALSE(colliders.empty());
+
+    EXPECT_EQ(Physics().world().bulletWorld().getNumCollisionObjects(),
+              Physics().world().bodyCount());
+    for (const BoxCollider* collider : colliders) {
+        SCOPED_TRACE(collider->gameObject().name);
+        ASSERT_TRUE(Physics().BodyOf(*collider).valid());
+        Bounds held = collider->bounds(), expected = ExpectedBox(*collider);
+        EXPECT_NEAR(glm::distance(held.center, expected.center), 0, tolerance);
+        EXPECT_NEAR(glm::distance(held.extents, expected.extents), 0, tolerance);
+    }
+}
+
+TEST_P(LevelBodiesTest, KeepTheirBoxesThroughTheFirstStep) {
+    UseLevels({});
+    Start(GetParam());
+    levels().LoadLevel(GetParam());
+    std::vector<const BoxCollider*> colliders;
+    CollectColliders(*levels().levelRoot(), colliders);
+    const std::map<std::uint32_t, int> before = BoxNumbers();
+
+    RunFrames(1);
+
+    const std::map<std::uint32_t, int> after = BoxNumbers();
+    for (const BoxCollider* collider : colliders) {
+        std::uint32_t body = Physics().BodyOf(*collider).index;
+        EXPECT_EQ(after.at(body), before.at(body)) << collider->gameObject().name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelBodiesTest, ::testing::Values(1, 60, 117));
+
+}  // namespace
