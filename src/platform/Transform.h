@@ -71,6 +71,9 @@ private:
     // The transforms with colliders in the physics world that changed since the last call: the
     // world then re-places only those. `into`'s room is kept for the next ones.
     static void TakeMovedWithColliders(std::vector<Transform*>& into);
+    // Puts this transform in that list as it is: a collider new on it is then synced as if it
+    // had moved.
+    void MarkMoved();
 
     struct Placement {
         Vector3 position;

@@ -21,7 +21,7 @@ std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxD
 }
 
 void SyncTransforms() {
-    engine::PhysicsSystem::Running().SyncTransforms();
+    engine::PhysicsSystem::Running().SyncPlacements();
 }
 
 void SetQueriesHitTriggers(bool hit) {

@@ -68,31 +68,32 @@ void PhysicsSystem::SyncTransforms() {
             __builtin_prefetch(colliders_[i + ahead].object);
         }
         ColliderLink& link = colliders_[i];
-        if (link.moved || newColliders_)
+        if (link.moved || link.fresh)
             SyncCollider(link, true);
         else
             SyncValues(link);
     }
-    for (int slot : moved_) colliders_[slot].moved = false;
+    for (int slot : moved_) colliders_[slot].moved = colliders_[slot].fresh = false;
     syncedVersion_ = Transform::LatestVersion();
     newColliders_ = false;
     world_.EnterWaiting();
 }
 
 void PhysicsSystem::SyncPlacements() {
-    // A collider is often added first and given its values after.
-    if (newColliders_)
-        return SyncTransforms();
     // Queries come many times a step and mostly nothing has moved in between.
-    if (Transform::LatestVersion() == syncedVersion_)
+    if (!newColliders_ && Transform::LatestVersion() == syncedVersion_)
         return;
     SyncRigidbodies();
     TakeMovedColliders();
     for (int slot : moved_) {
-        SyncCollider(colliders_[slot], false);
-        colliders_[slot].moved = false;
+        ColliderLink& link = colliders_[slot];
+        // A collider is often added first and given its values after.
+        SyncCollider(link, link.fresh);
+        link.moved = link.fresh = false;
     }
     syncedVersion_ = Transform::LatestVersion();
+    newColliders_ = false;
+    world_.EnterWaiting();
 }
 
 // Only colliders whose transforms changed since the last sync can have moved; they are taken
@@ -124,7 +125,9 @@ void PhysicsSystem::Register(Collider& collider) {
                                       .transform = &collider.transform(),
                                       .object = &collider.gameObject()});
     collider.transform().colliders_.push_back(&collider);
+    collider.transform().MarkMoved();
     Resolve(colliders_.back());
+    colliders_.back().fresh = true;
     newColliders_ = true;
 }
 

@@ -40,10 +40,10 @@ public:
     // then OnTriggerEnter for each new trigger pair, on both sides.
     void Step(float dt);
     // Brings bodies to their transforms' placements and their colliders' current values; bodies
-    // made since the last sync then enter the world.
+    // made since the last sync then enter the world together.
     void SyncTransforms();
     // Brings bodies to their transforms' placements; colliders' values wait for the next step,
-    // except those of colliders registered since the last one.
+    // except those of colliders registered since the last sync. Then, as SyncTransforms.
     void SyncPlacements();
 
     void Register(Collider& collider);
@@ -83,6 +83,7 @@ private:
         std::uint64_t version = 0;
         ShapeState applied{};
         bool moved = false;  // its transform changed since the last sync
+        bool fresh = false;  // registered since the last sync: its values are yet to be taken
     };
     struct RigidbodyLink {
         Rigidbody* rigidbody;
@@ -123,7 +124,7 @@ private:
     // that colliders on it, or below it up to the next such body, move with.
     PointerMap<Transform, Rigidbody*> rigidbodyOn_;
     std::uint64_t syncedVersion_ = 0;          // the newest transform version at the last sync
-    bool newColliders_ = false;                // registered since the last full sync
+    bool newColliders_ = false;                // registered since the last sync
     std::vector<int> moved_;                   // slots of the colliders found moved, kept to reuse
     std::vector<Transform*> movedTransforms_;  // the same
 };

@@ -158,9 +158,13 @@ void Transform::Changed() {
 
 void Transform::TakeVersion(std::uint64_t version) {
     version_ = version;
+    MarkMoved();
+    for (Transform* child : children_) child->TakeVersion(version);
+}
+
+void Transform::MarkMoved() {
     if (!colliders_.empty() && !moved_) {
         moved_ = true;
         movedWithColliders.push_back(this);
     }
-    for (Transform* child : children_) child->TakeVersion(version);
 }

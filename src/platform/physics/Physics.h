@@ -18,8 +18,9 @@ inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
                                    int layerMask = AllLayers);
 
-// Brings the physics to the colliders as they are now: their placements and values, and the
-// bodies of those enabled since the last step, which wait until then otherwise.
+// Brings the physics to the colliders' placements as they are now, as a ray cast does. Colliders
+// enabled since the last step have their values taken too, and their bodies, which otherwise
+// wait until then, go into the world.
 void SyncTransforms();
 
 // Whether ray casts see trigger colliders (they do unless the game says otherwise). Kept by the
