@@ -136,6 +136,7 @@ TEST(PhysicsBodyEntry, ManyBoxesEnteringTogetherMeetTheMovingOnes) {
 }
 
 // Items come in track order; Bullet alone makes a chain of them, one level deeper per item.
+// The rows are many enough to enter together.
 TEST(PhysicsBodyEntry, ARowAddedInOrderEntersAsAShallowTree) {
     constexpr int rowLength = 1000;
     PhysicsWorld world;
@@ -146,6 +147,9 @@ TEST(PhysicsBodyEntry, ARowAddedInOrderEntersAsAShallowTree) {
     }
     world.EnterWaiting();
     EXPECT_EQ(InBullet(world), rowLength);
+    EXPECT_LE(TreeDepth(world), 3 * std::log2(rowLength));
+    // Still, they move to Bullet's tree of boxes that do not move.
+    for (int step = 0; step < 3; ++step) world.Step(0.02f);
     EXPECT_LE(TreeDepth(world), 3 * std::log2(rowLength));
 }
 

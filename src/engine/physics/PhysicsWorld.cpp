@@ -65,6 +65,22 @@ void BalancedOrder(std::vector<PhysicsBody*>& bodies) {
     }
 }
 
+// Boxes that stay still move to Bullet's tree of fixed boxes a step or two after they came, in
+// the reverse order of its list of them: reversed, the list puts them in that tree in the order
+// they came in, which keeps that tree shallow too (rays and steps go through it).
+void ReverseNewestBoxes(btDbvtBroadphase& broadphase) {
+    btDbvtProxy*& head = broadphase.m_stageRoots[broadphase.m_stageCurrent];
+    btDbvtProxy* reversed = nullptr;
+    for (btDbvtProxy* proxy = head; proxy;) {
+        btDbvtProxy* next = proxy->links[1];
+        proxy->links[0] = next;  // links[0] is the one before, links[1] the one after
+        proxy->links[1] = reversed;
+        reversed = proxy;
+        proxy = next;
+    }
+    head = reversed;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
@@ -319,6 +335,7 @@ void PhysicsWorld::EnterWaiting() {
     bullet_->broadphase.m_deferedcollide = true;  // their pairs are found below
     for (PhysicsBody* body : bodies) Insert(*body);
     bullet_->broadphase.m_deferedcollide = false;
+    ReverseNewestBoxes(bullet_->broadphase);
     PairEntered(bodies);
 }
 

@@ -31,7 +31,9 @@ std::uint64_t Transform::LatestVersion() {
     return versionCounter;
 }
 
-std::weak_ptr<const void> Transform::Life() const { return owner_.Life(); }
+std::weak_ptr<const void> Transform::Life() const {
+    return owner_.Life();
+}
 
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
