@@ -176,7 +176,7 @@ void BM_LoadLevel(benchmark::State& state) {
     constexpr int framesBefore = 120;
     PlayedLevel played(1);
     const int level = LevelPlaying(static_cast<int>(state.range(0)));
-    Durations loads;
+    Durations loads, nextFrames;
     for (auto _ : state) {
         state.PauseTiming();
         played.levels().LoadLevel(level - 1);
@@ -184,11 +184,12 @@ void BM_LoadLevel(benchmark::State& state) {
         state.ResumeTiming();
         loads.Time([&] { played.levels().LoadLevel(level); });
         state.PauseTiming();
-        played.Frame();
+        nextFrames.Time([&] { played.Frame(); });  // the level before is freed in it
         state.ResumeTiming();
     }
     // A level's figure is its median: the slowest of its loads measures the machine's hiccups.
     loads.Report(state, "median_us", 0.5);
+    nextFrames.Report(state, "next_frame_median_us", 0.5);
 }
 
 const bool loadLevelRegistered = [] {

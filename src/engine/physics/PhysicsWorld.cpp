@@ -343,18 +343,28 @@ void PhysicsWorld::EnterWaiting() {
 // together most never move, and those pair only with moving ones, which are few: they are looked
 // through instead.
 void PhysicsWorld::PairEntered(const std::vector<PhysicsBody*>& entered) {
-    const btAlignedObjectArray<btRigidBody*>& moving = bullet_->world.getNonStaticRigidBodies();
+    struct Room {
+        btDbvtProxy* proxy;
+        btDbvtVolume volume;
+    };
+    std::vector<Room> moving;
+    const btAlignedObjectArray<btRigidBody*>& movingBodies =
+        bullet_->world.getNonStaticRigidBodies();
+    for (int i = 0; i < movingBodies.size(); ++i) {
+        auto* proxy = static_cast<btDbvtProxy*>(movingBodies[i]->getBroadphaseHandle());
+        moving.push_back({proxy, proxy->leaf->volume});
+    }
+    btOverlappingPairCache& pairs = *bullet_->broadphase.getOverlappingPairCache();
     for (PhysicsBody* body : entered) {
         btDbvtProxy* proxy = ProxyOf(*body);
         if (!IsFixed(body->rigid())) {
             PairInTrees(proxy);
             continue;
         }
-        for (int i = 0; i < moving.size(); ++i) {
-            auto* other = static_cast<btDbvtProxy*>(moving[i]->getBroadphaseHandle());
-            if (Intersect(other->leaf->volume, proxy->leaf->volume))
-                bullet_->broadphase.getOverlappingPairCache()->addOverlappingPair(proxy, other);
-        }
+        const btDbvtVolume& volume = proxy->leaf->volume;
+        for (const Room& other : moving)
+            if (Intersect(other.volume, volume))
+                pairs.addOverlappingPair(proxy, other.proxy);
     }
 }
 
