@@ -50,14 +50,21 @@ std::map<std::uint32_t, int> BoxNumbers() {
     return numbers;
 }
 
-class LevelBodiesTest : public MainSceneFixture, public ::testing::WithParamInterface<int> {};
+class LevelBodiesTest : public MainSceneFixture, public ::testing::WithParamInterface<int> {
+protected:
+    // Builds the level and gives its box colliders.
+    std::vector<const BoxCollider*> LoadLevel() {
+        UseLevels({});
+        Start(GetParam());
+        levels().LoadLevel(GetParam());
+        std::vector<const BoxCollider*> colliders;
+        CollectColliders(*levels().levelRoot(), colliders);
+        return colliders;
+    }
+};
 
 TEST_P(LevelBodiesTest, AreInTheWorldPlacedAndSizedWhenTheLevelIsBuilt) {
-    UseLevels({});
-    Start(GetParam());
-    levels().LoadLevel(GetParam());
-    std::vector<const BoxCollider*> colliders;
-    CollectColliders(*levels().levelRoot(), colliders);
+    const std::vector<const BoxCollider*> colliders = LoadLevel();
     ASSERT_FALSE(colliders.empty());
 
     EXPECT_EQ(Physics().world().bulletWorld().getNumCollisionObjects(),
@@ -72,11 +79,7 @@ TEST_P(LevelBodiesTest, AreInTheWorldPlacedAndSizedWhenTheLevelIsBuilt) {
 }
 
 TEST_P(LevelBodiesTest, KeepTheirBoxesThroughTheFirstStep) {
-    UseLevels({});
-    Start(GetParam());
-    levels().LoadLevel(GetParam());
-    std::vector<const BoxCollider*> colliders;
-    CollectColliders(*levels().levelRoot(), colliders);
+    const std::vector<const BoxCollider*> colliders = LoadLevel();
     const std::map<std::uint32_t, int> before = BoxNumbers();
 
     RunFrames(1);
