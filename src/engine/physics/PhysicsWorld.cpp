@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-// Fewer bodies than this enter one by one, as Bullet takes them.
+// Fewer bodies than this enter one by one in the order they came, as Bullet takes them.
 constexpr std::size_t manyBodies = 32;
 
 bool IsFixed(const btCollisionObject& body) {
@@ -327,11 +327,11 @@ void PhysicsWorld::EnterWaiting() {
         if (Contains(id) && !InWorld(Get(id)))
             bodies.push_back(&Get(id));
     waiting_.clear();
-    BalancedOrder(bodies);
     if (bodies.size() < manyBodies) {
         for (PhysicsBody* body : bodies) Insert(*body);
         return;
     }
+    BalancedOrder(bodies);
     bullet_->broadphase.m_deferedcollide = true;  // their pairs are found below
     for (PhysicsBody* body : bodies) Insert(*body);
     bullet_->broadphase.m_deferedcollide = false;
