@@ -43,7 +43,8 @@ public:
     // made since the last sync then enter the world together.
     void SyncTransforms();
     // Brings bodies to their transforms' placements; colliders' values wait for the next step,
-    // except those of colliders registered since the last sync. Then, as SyncTransforms.
+    // except those of colliders registered since the last sync. Bodies made since then enter the
+    // world, as in SyncTransforms.
     void SyncPlacements();
 
     void Register(Collider& collider);

@@ -19,8 +19,8 @@ std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxD
                                    int layerMask = AllLayers);
 
 // Brings the physics to the colliders' placements as they are now, as a ray cast does. Colliders
-// enabled since the last step have their values taken too, and their bodies, which otherwise
-// wait until then, go into the world.
+// enabled since the last sync have their values taken too, and their bodies, which otherwise
+// wait for the next step or ray cast, go into the world.
 void SyncTransforms();
 
 // Whether ray casts see trigger colliders (they do unless the game says otherwise). Kept by the
