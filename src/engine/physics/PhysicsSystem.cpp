@@ -68,7 +68,7 @@ void PhysicsSystem::SyncTransforms() {
             __builtin_prefetch(colliders_[i + ahead].object);
         }
         ColliderLink& link = colliders_[i];
-        if (link.moved || link.fresh)
+        if (link.moved)  // a collider registered since the last sync counts as moved
             SyncCollider(link, true);
         else
             SyncValues(link);
@@ -250,8 +250,8 @@ Rigidbody* PhysicsSystem::NearestRigidbody(const Collider& collider) const {
     return nullptr;
 }
 
-// The registered colliders on `top` and below it, in registration order (the order their
-// bodies were made in, which decides the order of contacts).
+// The registered colliders on `top` and below it, in registration order, so their bodies are
+// made again in the order they were first made.
 std::vector<int> PhysicsSystem::ColliderSlotsUnder(const Transform& top) const {
     std::vector<int> slots;
     std::vector<const Transform*> pending{&top};
