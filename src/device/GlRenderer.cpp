@@ -1,10 +1,9 @@
 #include "device/GlRenderer.h"
 
-#include <epoxy/gl.h>
-
 #include <cmath>
 
 #include "device/gl/BoxPass.h"
+#include "device/gl/Gl.h"
 #include "device/gl/FontAtlas.h"
 #include "device/gl/SpriteCache.h"
 #include "device/gl/UiPass.h"

@@ -1,11 +1,10 @@
 #include "device/Screenshot.h"
 
-#include <epoxy/gl.h>
+#include <stb/stb_image_write.h>
 
 #include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
+#include "device/gl/Gl.h"
 
 namespace device {
 

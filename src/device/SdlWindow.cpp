@@ -1,7 +1,6 @@
 #include "device/SdlWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <future>
@@ -9,6 +8,7 @@
 #include <thread>
 
 #include "device/GlRenderer.h"
+#include "device/gl/Gl.h"
 #include "device/Screenshot.h"
 #include "device/gl/FontAtlas.h"
 #include "device/gl/SpriteCache.h"

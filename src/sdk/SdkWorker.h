@@ -1,14 +1,15 @@
 #pragma once
-// A stand-in SDK's own thread. Work is posted for a moment on the SDK clock, which the main
-// thread moves on once a frame to the game's real time; the worker then runs what has fallen
-// due, and the main thread waits until it has. Callbacks thus come from this thread, as a real
-// SDK's do, yet every headless run of the same input is the same run.
-#include <condition_variable>
-#include <cstdint>
+// A stand-in SDK's worker. Work is posted for a moment on the SDK clock, which the main thread
+// moves on once a frame to the game's real time; the worker then runs what has fallen due, and
+// the main thread waits until it has. Tasks never run inside Post, only while the clock moves,
+// so callbacks arrive later than the call, as a real SDK's do, yet every headless run of the
+// same input is the same run.
+//
+// Two builds of this one class, each target picking its file:
+// - SdkWorkerThreaded.cpp: tasks run on the worker's own thread (the desktop);
+// - SdkWorkerQueued.cpp: no threads; tasks run on the main thread inside AdvanceTo (the browser).
 #include <functional>
-#include <mutex>
-#include <thread>
-#include <vector>
+#include <memory>
 
 namespace sdk {
 
@@ -32,26 +33,8 @@ public:
     static void AdvanceAll(double now);
 
 private:
-    struct Task {
-        double due;
-        std::uint64_t order;
-        std::function<void()> run;
-    };
-
-    void Run();
-    bool HasDue() const;  // with the lock held
-
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::vector<Task> tasks_;
-    double now_ = 0;
-    double target_ = 0;
-    std::uint64_t nextOrder_ = 0;
-    bool running_ = false;
-    bool advancing_ = false;
-    bool stopping_ = false;
-    std::thread thread_;
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace sdk

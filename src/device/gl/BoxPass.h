@@ -2,7 +2,7 @@
 // Draws every box as an instance of one unit cube, lit by the directional light over an
 // ambient that is stronger on faces turned up, and faded into the horizon with distance: one
 // draw call. It blends, so see-through boxes drawn after the opaque ones show what is behind.
-#include <epoxy/gl.h>
+#include "device/gl/Gl.h"
 
 #include <glm/mat4x4.hpp>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // DejaVu Sans, regular and bold, baked once into one distance-field atlas, so text stays sharp
 // at any size; lays out labels as glyph quads.
-#include <epoxy/gl.h>
+#include "device/gl/Gl.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -6,12 +6,9 @@
 namespace device {
 namespace {
 
-// Desktop GL 3.3 reads GLSL 3.30; a GLES build would put "#version 300 es" here instead.
-constexpr const char* header = "#version 330 core\nprecision mediump float;\n";
-
 GLuint Compile(GLenum kind, const char* body) {
     GLuint shader = glCreateShader(kind);
-    const char* parts[] = {header, body};
+    const char* parts[] = {glShaderHeader, body};
     glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;

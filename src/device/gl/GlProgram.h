@@ -1,7 +1,7 @@
 #pragma once
 // A linked GLSL program. Sources are GLSL ES 3.00 bodies; the header line is added here so the
 // same shaders build on desktop GL 3.3 core and on a GLES 3.0 phone.
-#include <epoxy/gl.h>
+#include "device/gl/Gl.h"
 
 #include <string>
 

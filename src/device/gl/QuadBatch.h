@@ -2,7 +2,7 @@
 // Collects flat quads (UI rectangles, sprites, glyphs, world labels) and draws them in order,
 // one draw call per run of quads that share a sprite texture. Plain rectangles and glyphs
 // share every run: glyphs read the font atlas, which stays bound.
-#include <epoxy/gl.h>
+#include "device/gl/Gl.h"
 
 #include <array>
 #include <glm/mat4x4.hpp>

@@ -2,7 +2,7 @@
 // The UI's pictures: resources/sprites/<name>.png. Preload() decodes every picture of the folder
 // and its smaller copies (no GL, so it may run while the window opens); a texture is made on
 // first use. A name with no readable file is reported once and drawn as a plain rectangle.
-#include <epoxy/gl.h>
+#include "device/gl/Gl.h"
 
 #include <filesystem>
 #include <string>
