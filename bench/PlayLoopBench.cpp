@@ -13,13 +13,12 @@
 #include <utility>
 
 #include "Durations.h"
+#include "app/ProcessState.h"
 #include "engine/Engine.h"
 #include "engine/input/InputState.h"
 #include "engine/log/LogSink.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/prefs/PreferenceStoreSlot.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/resources/ResourceLocator.h"
 #include "flow/GameManager.h"
 #include "level/LevelManager.h"
 #include "persistence/PersistentPlayerSettings.h"
@@ -106,7 +105,9 @@ public:
         engine::LogSink::Install([](engine::LogLevel, std::string_view) {});
         std::string error;
         store_ = engine::SqlitePreferenceStore::Open(dataDir_.path(), error);
-        engine::PreferenceStoreSlot::Install(store_.get());
+        RunStart start;
+        start.store = store_.get();
+        ResetProcessState(start);
         engine_ = std::make_unique<engine::Engine>();
         bulletClock_ = std::make_unique<BulletStepClock>(
             engine::PhysicsSystem::Running().world().bulletWorld());
@@ -121,7 +122,7 @@ public:
     }
     ~PlayedLevel() {
         engine_.reset();
-        engine::PreferenceStoreSlot::Install(nullptr);
+        ReleaseProcessState();
         engine::LogSink::Install(nullptr);
     }
 

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "app/GameStateDump.h"
+#include "app/ProcessState.h"
 #include "app/StateDump.h"
 #include "app/UriOpener.h"
 #include "scene/MainScene.h"
@@ -13,11 +14,7 @@
 #include "engine/application/ApplicationState.h"
 #include "engine/clock/LocalClockSource.h"
 #include "engine/log/LogSink.h"
-#include "engine/network/NetworkState.h"
-#include "engine/prefs/PreferenceStoreSlot.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/random/RandomSource.h"
-#include "engine/resources/ResourceLocator.h"
 #include "engine/time/TimeState.h"
 #include "sdk/StandIns.h"
 
@@ -95,16 +92,12 @@ GameSession::~GameSession() {
         engine::LocalClockSource::Install({});
     if (store_)
         store_->Save();
-    engine::PreferenceStoreSlot::Install(nullptr);
+    ReleaseProcessState();
 }
 
 void GameSession::ConfigureServices(const Options& options) {
-    engine::PreferenceStoreSlot::Install(store_.get());
     const std::uint64_t seed = SessionSeed(options);
-    engine::RandomSource::Seed(seed);
-    engine::NetworkState::SetReachable(!options.offline);
-    if (!options.levelsDir.empty())
-        engine::ResourceLocator::SetLevelsDir(options.levelsDir);
+    ResetProcessState({store_.get(), seed, !options.offline, options.levelsDir});
     if (options.headless) {
         FollowVirtualTime();
         virtualClock_ = true;

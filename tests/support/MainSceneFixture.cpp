@@ -3,15 +3,12 @@
 #include <algorithm>
 #include <cassert>
 
+#include "app/ProcessState.h"
 #include "character/Boy.h"
 #include "character/BoyPal.h"
-#include "engine/application/ApplicationState.h"
-#include "engine/audio/AudioListenerState.h"
 #include "engine/input/InputState.h"
-#include "engine/prefs/PreferenceStoreSlot.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/resources/ResourceLocator.h"
-#include "engine/shake/CameraShakeRecorder.h"
 #include "flow/GameManager.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
@@ -25,19 +22,16 @@ MainSceneFixture::MainSceneFixture() {
     std::string error;
     store = engine::SqlitePreferenceStore::Open(dataDir.path(), error);
     assert(store && "the main scene tests need a settings store in their temporary folder");
-    engine::PreferenceStoreSlot::Install(store.get());
-    Boy::startTransform = Boy::defaultStartTransform;
-    engine::AudioListenerState::Current() = {};
-    engine::CameraShakeRecorder::Clear();
-    engine::ApplicationState::Reset();
-    UseLevels(testLevelsDir);
+    RunStart start;
+    start.store = store.get();
+    start.levelsDir = testLevelsDir;
+    ResetProcessState(start);
 }
 
 MainSceneFixture::~MainSceneFixture() {
     // The scene's last hooks may still use the store.
     scene().Clear(true);
-    engine::PreferenceStoreSlot::Install(nullptr);
-    engine::ResourceLocator::SetLevelsDir({});
+    ReleaseProcessState();
 }
 
 void MainSceneFixture::UseLevels(const std::filesystem::path& dir) {

@@ -10,19 +10,13 @@
 
 #include "app/AutoPlayer.h"
 #include "app/ControlLookup.h"
+#include "app/ProcessState.h"
 #include "character/Boy.h"
 #include "character/BoyPal.h"
 #include "engine/Engine.h"
-#include "engine/application/ApplicationState.h"
-#include "engine/audio/AudioListenerState.h"
 #include "engine/input/InputState.h"
 #include "engine/log/LogSink.h"
-#include "engine/network/NetworkState.h"
-#include "engine/prefs/PreferenceStoreSlot.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/random/RandomSource.h"
-#include "engine/resources/ResourceLocator.h"
-#include "engine/shake/CameraShakeRecorder.h"
 #include "engine/trace/TraceSink.h"
 #include "flow/GameManager.h"
 #include "level/LevelManager.h"
@@ -314,17 +308,6 @@ private:
     Threats threats_;
 };
 
-// The process-wide pieces a game session sets, as a fresh session has them.
-void ResetSessionState(const LevelRunSettings& settings) {
-    Boy::startTransform = Boy::defaultStartTransform;
-    engine::AudioListenerState::Current() = {};
-    engine::CameraShakeRecorder::Clear();
-    engine::ApplicationState::Reset();
-    engine::RandomSource::Seed(settings.seed);
-    engine::NetworkState::SetReachable(false);
-    engine::ResourceLocator::SetLevelsDir(settings.levelsDir);
-}
-
 }  // namespace
 
 LevelRunResult LevelRun::Play(int level, const LevelRunSettings& settings) {
@@ -337,8 +320,8 @@ LevelRunResult LevelRun::Play(int level, const LevelRunSettings& settings) {
         result.error = error;
         return result;
     }
-    engine::PreferenceStoreSlot::Install(store.get());
-    ResetSessionState(settings);
+    // No stand-in SDKs run beside a level run, so the game finds the network off too.
+    ResetProcessState({store.get(), settings.seed, false, settings.levelsDir});
     Listening heard;
     Playthrough playthrough(level, settings, heard);
     {
@@ -353,7 +336,6 @@ LevelRunResult LevelRun::Play(int level, const LevelRunSettings& settings) {
         playthrough.Run(engine, player);
         engine.scene().Clear(true);
     }
-    engine::PreferenceStoreSlot::Install(nullptr);
-    engine::ResourceLocator::SetLevelsDir({});
+    ReleaseProcessState();
     return playthrough.result;
 }
