@@ -19,7 +19,8 @@ Runner::Runner(const Options& options, engine::Engine& engine,
     : options_(options),
       engine_(engine),
       script_(std::make_unique<ScriptPlayer>(std::move(script))),
-      window_(window) {
+      window_(window),
+      lastFrame_(std::chrono::steady_clock::now()) {
     if (options_.autoplay)
         autoPlayer_ = std::make_unique<AutoPlayer>(engine_.scene(), options_.seed.value_or(1));
     engine::TraceSink::SetEnabled(options_.trace);
@@ -44,24 +45,31 @@ Runner::~Runner() {
     engine_.render = nullptr;
 }
 
-int Runner::Run() {
-    lastFrame_ = std::chrono::steady_clock::now();
-    while (!quit_) {
-        if (options_.seconds && realTime_ + 1e-9 >= *options_.seconds)
-            break;
-        if (frameStats_)
-            frameStats_->BeginFrame();
-        ApplyDueScriptEvents();
-        if (quit_)
-            break;
-        if (window_ && !window_->PollEvents(engine_.scene()))
-            break;
-        if (autoPlayer_)
-            autoPlayer_->BeforeFrame(realTime_);
-        double frameSeconds = NextFrameSeconds();
-        engine_.RunFrame(frameSeconds);
-        realTime_ += frameSeconds;
+bool Runner::Frame() {
+    if (Over())
+        return false;
+    if (frameStats_)
+        frameStats_->BeginFrame();
+    ApplyDueScriptEvents();
+    if (quit_)
+        return false;
+    if (window_ && !window_->PollEvents(engine_.scene())) {
+        quit_ = true;
+        return false;
     }
+    if (autoPlayer_)
+        autoPlayer_->BeforeFrame(realTime_);
+    double frameSeconds = NextFrameSeconds();
+    engine_.RunFrame(frameSeconds);
+    realTime_ += frameSeconds;
+    return true;
+}
+
+bool Runner::Over() const {
+    return quit_ || (options_.seconds && realTime_ + 1e-9 >= *options_.seconds);
+}
+
+int Runner::Finish() {
     WriteFrameStats();
     return 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Drives the loop of a run: real time from a virtual clock (headless) or the system clock
-// (windowed), input-script events as they fall due, the dump line, and the end of the run.
+// Drives a run one frame at a time: real time from a virtual clock (headless) or the system
+// clock (windowed), input-script events as they fall due, the dump line, and the end of the
+// run. Each app calls Frame from its own loop: the desktop from Run, a browser from its
+// animation-frame callback.
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -28,10 +30,19 @@ public:
     Runner(const Options& options, engine::Engine& engine, std::vector<InputScript::Event> script,
            device::SdlWindow* window);
     ~Runner();
-    // Runs until --seconds pass, the script quits or the window closes; the exit status.
+    // One frame: due script events, window input, the autoplayer, then the engine's frame
+    // (physics steps, frame callbacks, render, destroys). It never sleeps: pacing is the
+    // caller's. False once the run is over (--seconds passed, the script quit or the window
+    // closed); then no engine frame has run.
+    bool Frame();
+    // After the last frame: writes what the run measured; the exit status.
+    int Finish();
+    // The desktop's loop (DesktopLoop.cpp, in the desktop app alone): frames until the run is
+    // over, paced to the display; then Finish.
     int Run();
 
 private:
+    bool Over() const;
     void ApplyDueScriptEvents();
     void Apply(const InputScript::Event& event);
     void Click(const std::string& controlName);

@@ -201,11 +201,8 @@ bool SdlWindow::SaveFrame(const std::filesystem::path& file, std::string& error)
 
 void SdlWindow::Show() {
     SDL_GL_SwapWindow(handles_->window);
-    PaceFrame();
 }
 
-// Where the swap does not wait for the display (a virtual X server), wait here instead, so the
-// game does not spin faster than anyone can see.
 void SdlWindow::PaceFrame() {
     using namespace std::chrono;
     auto due = lastShown_ + duration_cast<steady_clock::duration>(duration<double>(frameInterval_));

@@ -45,6 +45,10 @@ public:
     // Writes the frame drawn and not yet shown as a PNG.
     bool SaveFrame(const std::filesystem::path& file, std::string& error);
     void Show();
+    // The desktop loop's, after each frame: where the swap does not wait for the display (a
+    // virtual X server), waits out the rest of the display's interval instead, so the game does
+    // not spin faster than anyone can see.
+    void PaceFrame();
 
 private:
     SdlWindow() = default;
@@ -52,7 +56,6 @@ private:
     void Handle(const void* sdlEvent, const Scene& scene, bool& open);
     void PointerAt(const Scene& scene, float x, float y, bool down);
     void ToggleFullscreen();
-    void PaceFrame();
 
     std::unique_ptr<Handles> handles_;
     std::unique_ptr<GlRenderer> renderer_;
