@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "device/gl/BoxPass.h"
-#include "device/gl/Gl.h"
 #include "device/gl/FontAtlas.h"
+#include "device/gl/Gl.h"
 #include "device/gl/SpriteCache.h"
 #include "device/gl/UiPass.h"
 #include "engine/Engine.h"

@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "device/GlRenderer.h"
-#include "device/gl/Gl.h"
 #include "device/Screenshot.h"
 #include "device/gl/FontAtlas.h"
+#include "device/gl/Gl.h"
 #include "device/gl/SpriteCache.h"
 #include "engine/input/InputState.h"
 #include "engine/render/CanvasLayout.h"
