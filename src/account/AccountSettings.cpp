@@ -13,7 +13,7 @@ namespace {
 constexpr char fileName[] = "account.json";
 
 bool AllOf(std::string_view text, bool (*allowed)(char)) {
-    return std::ranges::all_of(text, allowed);
+    return std::all_of(text.begin(), text.end(), allowed);
 }
 
 bool Digit(char c) {

@@ -33,8 +33,8 @@ constexpr int overlookGapOneIn = 3;
 constexpr float sunkBelowTrack = 0.25f;
 
 bool HasPals(const Boy& boy) {
-    return std::ranges::any_of(boy.pals(),
-                               [](const BoyPal* pal) { return pal->gameObject().activeSelf(); });
+    return std::any_of(boy.pals().begin(), boy.pals().end(),
+                       [](const BoyPal* pal) { return pal->gameObject().activeSelf(); });
 }
 
 // Frenzy shots pop the tower's lowest pal and break obstacle caps: the tower sinks under the Boy

@@ -1,12 +1,13 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <span>
+
+#include "engine/text/DecimalText.h"
 
 namespace {
 
@@ -56,10 +57,10 @@ std::string Quoted(std::string_view word) {
 
 // Reads a non-negative, finite number of seconds; returns what is wrong, or nothing.
 std::string ReadSeconds(std::string_view digits, std::string_view shown, double& out) {
-    const char* end = digits.data() + digits.size();
-    auto [stop, error] = std::from_chars(digits.data(), end, out);
-    if (error != std::errc{} || stop != end || !std::isfinite(out))
+    const std::optional<double> seconds = engine::ReadDecimal(digits);
+    if (!seconds)
         return Quoted(shown) + " is not a number of seconds";
+    out = *seconds;
     if (std::signbit(out))
         return Quoted(shown) + " is a negative time";
     return {};
@@ -160,7 +161,7 @@ InputScript InputScript::Parse(std::string_view text) {
         }
         start = end + 1;
     }
-    std::ranges::stable_sort(script.events_, {}, &Event::time);
+    std::stable_sort(script.events_.begin(), script.events_.end(), Event::Earlier);
     return script;
 }
 

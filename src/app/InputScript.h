@@ -34,6 +34,7 @@ public:
         int line = 0;      // where the script says it
 
         bool operator==(const Event&) const = default;
+        static bool Earlier(const Event& a, const Event& b) { return a.time < b.time; }
     };
 
     // The events sorted by time (equal times keep script order), or the first error as

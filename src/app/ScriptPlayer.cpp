@@ -9,7 +9,7 @@ constexpr double dueTolerance = 1e-9;
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(std::vector<InputScript::Event> events) : events_(std::move(events)) {
-    assert(std::ranges::is_sorted(events_, {}, &InputScript::Event::time) &&
+    assert(std::is_sorted(events_.begin(), events_.end(), InputScript::Event::Earlier) &&
            "ScriptPlayer needs events in time order: pass InputScript::events()");
 }
 

@@ -75,8 +75,8 @@ BoyPal& Boy::CreatePal() {
 }
 
 void Boy::InstantiatePal() {
-    auto free = std::ranges::find_if(
-        palList, [](const BoyPal* pal) { return !pal->gameObject().activeSelf(); });
+    auto free = std::find_if(
+        palList.begin(), palList.end(), [](const BoyPal* pal) { return !pal->gameObject().activeSelf(); });
     BoyPal* pal = free != palList.end() ? *free : nullptr;
     if (!pal) {
         Log::Info("No pals left in pool! Creating one");

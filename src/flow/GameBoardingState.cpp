@@ -24,8 +24,8 @@ const Vector3 sideViewEuler{0, -130, 0};
 
 template <class Handle>
 void AddOnce(std::vector<Handle>& handles, Handle handle) {
-    bool held = std::ranges::any_of(
-        handles, [&](const Handle& h) { return h.core() && h.core() == handle.core(); });
+    bool held = std::any_of(
+        handles.begin(), handles.end(), [&](const Handle& h) { return h.core() && h.core() == handle.core(); });
     if (!held)
         handles.push_back(std::move(handle));
 }

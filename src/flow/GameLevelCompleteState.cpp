@@ -35,7 +35,8 @@ void StoreBestScore(GameManager& manager) {
 // The rating prompt takes the place of the interstitial after a few chosen levels.
 void OfferRatingOrInterstitial(GameManager& manager) {
     int level = manager.levelManager->currentLevel;
-    bool ratingLevel = std::ranges::find(ratingLevels, level) != std::end(ratingLevels);
+    bool ratingLevel = std::find(std::begin(ratingLevels), std::end(ratingLevels), level) !=
+                       std::end(ratingLevels);
     if (!manager.settings->GetRated() && ratingLevel)
         manager.rateUsCanvas->SetActive(true);
     else

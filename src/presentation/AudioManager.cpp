@@ -56,7 +56,8 @@ void AudioManager::PlayTick() {
 }
 
 Sound* AudioManager::Find(std::string_view sound) {
-    auto row = std::ranges::find(sounds, sound, &Sound::name);
+    auto row = std::find_if(sounds.begin(), sounds.end(),
+                            [&](const Sound& s) { return s.name == sound; });
     if (row == sounds.end())
         return nullptr;
     assert(row->source &&

@@ -50,7 +50,8 @@ void AdStage::FinishLoad(std::uint64_t ticket) {
     std::optional<PendingLoad> load;
     {
         std::lock_guard lock(mutex_);
-        auto found = std::ranges::find(pending_, ticket, &PendingLoad::ticket);
+        auto found = std::find_if(pending_.begin(), pending_.end(),
+                                  [&](const PendingLoad& p) { return p.ticket == ticket; });
         if (found == pending_.end())
             return;  // failed by a script meanwhile
         load = std::move(*found);

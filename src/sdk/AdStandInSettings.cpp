@@ -1,22 +1,13 @@
 #include "sdk/AdStandInSettings.h"
 
-#include <charconv>
-#include <cmath>
+#include "engine/text/DecimalText.h"
 
 namespace sdk {
 namespace {
 
-std::optional<double> Number(std::string_view text) {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 // Sets one setting; what is wrong with it, or nothing.
 std::string Apply(std::string_view key, std::string_view text, AdStandInSettings& settings) {
-    const std::optional<double> value = Number(text);
+    const std::optional<double> value = engine::ReadDecimal(text);
     const std::string shown = std::string(key) + "=" + std::string(text);
     if (key == "fill" && value && *value >= 0 && *value <= 1)
         settings.fill = *value;

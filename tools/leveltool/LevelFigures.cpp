@@ -18,7 +18,8 @@ int GapsBefore(const LevelData& level, float end) {
         if (item.itemType == ItemTypes::Floor)
             floors.push_back({item.transform.z - item.transform.zScale / 2,
                               item.transform.z + item.transform.zScale / 2});
-    std::ranges::sort(floors, {}, &Span::from);
+    std::sort(floors.begin(), floors.end(),
+              [](const Span& a, const Span& b) { return a.from < b.from; });
     int gaps = 0;
     float covered = floors.empty() ? end : floors.front().to;
     for (const Span& floor : floors) {

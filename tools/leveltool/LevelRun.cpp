@@ -109,8 +109,8 @@ bool BoyIsPlaying(const Boy& boy) {
 }
 
 int ActivePals(const Boy& boy) {
-    return static_cast<int>(std::ranges::count_if(
-        boy.pals(), [](const BoyPal* pal) { return pal->gameObject().activeSelf(); }));
+    return static_cast<int>(std::count_if(
+        boy.pals().begin(), boy.pals().end(), [](const BoyPal* pal) { return pal->gameObject().activeSelf(); }));
 }
 
 bool EndsTheRun(const BoxCollider& box, const GameManager& hub) {

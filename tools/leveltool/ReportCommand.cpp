@@ -1,5 +1,6 @@
 #include "ReportCommand.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -57,7 +58,7 @@ int Report(const ReportArgs& args) {
                   << "\n";
         return 1;
     }
-    bool all = std::ranges::all_of(runs, [](const auto& r) { return r.completed; });
+    bool all = std::all_of(runs.begin(), runs.end(), [](const auto& r) { return r.completed; });
     return all ? 0 : 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <map>
@@ -65,7 +66,7 @@ int Validate(const ValidateArgs& args) {
     if (terminal)
         ClearProgress();
     std::cout << ValidationTable::Summary(results, wall) << "\n";
-    bool all = std::ranges::all_of(results, [](const auto& r) { return r.completed; });
+    bool all = std::all_of(results.begin(), results.end(), [](const auto& r) { return r.completed; });
     return all ? 0 : 1;
 }
 

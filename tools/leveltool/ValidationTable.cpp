@@ -82,7 +82,7 @@ std::string ValidationTable::Markdown(const std::vector<LevelRunResult>& results
 
 std::string ValidationTable::Summary(const std::vector<LevelRunResult>& results,
                                      double wallSeconds) {
-    auto completed = std::ranges::count_if(results, [](const auto& r) { return r.completed; });
+    auto completed = std::count_if(results.begin(), results.end(), [](const auto& r) { return r.completed; });
     double played =
         std::accumulate(results.begin(), results.end(), 0.0,
                         [](double sum, const auto& r) { return sum + r.simulatedSeconds; });

@@ -120,7 +120,7 @@ bool OpenAlAudioBackend::IsPlaying(int source) const {
     auto found = mainVoices_.find(source);
     if (found == mainVoices_.end())
         return false;
-    return Sounding(found->second) || std::ranges::any_of(oneShots_, [&](const Voice& voice) {
+    return Sounding(found->second) || std::any_of(oneShots_.begin(), oneShots_.end(), [&](const Voice& voice) {
                return voice.owner == source && Sounding(voice.name);
            });
 }

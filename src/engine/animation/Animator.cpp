@@ -37,7 +37,8 @@ void Animator::OnFrame() {
 }
 
 const Animator::State* Animator::Find(std::string_view name) const {
-    auto found = std::ranges::find(states, name, &State::name);
+    auto found = std::find_if(states.begin(), states.end(),
+                              [&](const State& s) { return s.name == name; });
     return found == states.end() ? nullptr : &*found;
 }
 

@@ -52,7 +52,8 @@ bool RecordingAudioBackend::IsPlaying(int source) const {
     if (found == sources_.end())
         return false;
     const Source& s = found->second;
-    return s.main.Sounding() || std::ranges::any_of(s.oneShots, &Voice::Sounding);
+    return s.main.Sounding() || std::any_of(s.oneShots.begin(), s.oneShots.end(),
+                                          [](const Voice& v) { return v.Sounding(); });
 }
 
 void RecordingAudioBackend::Update(double realSeconds) {

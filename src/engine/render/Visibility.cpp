@@ -95,7 +95,7 @@ void Visibility::SendOutOfView(GameObject& object) {
 }
 
 bool Visibility::Quiet(const GameObject& object) {
-    return std::ranges::none_of(object.components(), [](const auto& c) {
+    return std::none_of(object.components().begin(), object.components().end(), [](const auto& c) {
         return dynamic_cast<const OutOfViewListener*>(c.get()) != nullptr;
     });
 }

@@ -29,7 +29,7 @@ constexpr std::array<std::string_view, 3> extensions = {".json", ".txt", ""};
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::vector<std::string_view> SplitName(std::string_view name) {
@@ -170,8 +170,9 @@ std::optional<std::string> Stamp(std::string_view name) {
                                   : std::filesystem::file_time_type{};
     if (!path || error)
         return std::nullopt;
+    // A 128-bit count in libc++; nanoseconds since the epoch fit 64 bits.
     return path->string() + "|" + std::to_string(size) + "|" +
-           std::to_string(changed.time_since_epoch().count());
+           std::to_string(static_cast<long long>(changed.time_since_epoch().count()));
 }
 
 }  // namespace Resources

@@ -63,7 +63,8 @@ void SequenceCore::Place(float at, const std::shared_ptr<TweenCore>& tween) {
     tween->Nest(shared_from_this());
     for (auto& life : tween->lives()) Bind(life);
     float end = at + tween->Length();
-    auto after = std::ranges::upper_bound(entries_, at, {}, &Entry::at);
+    auto after = std::upper_bound(entries_.begin(), entries_.end(), at,
+                                  [](float t, const Entry& e) { return t < e.at; });
     entries_.insert(after, Entry{at, end, tween});
     duration_ = std::max(duration_, end);
 }

@@ -60,7 +60,7 @@ void TweenCore::Bind(std::weak_ptr<const void> life) {
 }
 
 bool TweenCore::IsBoundTo(const std::weak_ptr<const void>& life) const {
-    return std::ranges::any_of(lives_, [&](const std::weak_ptr<const void>& mine) {
+    return std::any_of(lives_.begin(), lives_.end(), [&](const std::weak_ptr<const void>& mine) {
         return !mine.owner_before(life) && !life.owner_before(mine);
     });
 }
@@ -71,7 +71,7 @@ float TweenCore::Progress(int loop, float fraction) const {
 }
 
 bool TweenCore::TargetsAlive() const {
-    return std::ranges::none_of(lives_, [](auto& life) { return life.expired(); });
+    return std::none_of(lives_.begin(), lives_.end(), [](auto& life) { return life.expired(); });
 }
 
 bool TweenCore::Survives() {

@@ -35,7 +35,7 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
 
 void TweenManager::Update(float scaledSeconds, float realSeconds) {
     assert(!updating_ && "tweens are updated once per frame by the engine, never from a callback");
-    std::ranges::move(added_, std::back_inserter(playing_));
+    std::move(added_.begin(), added_.end(), std::back_inserter(playing_));
     added_.clear();
     updating_ = true;
     // By index and by copy: callbacks may kill any tween (this one too) or add new ones.
@@ -51,8 +51,8 @@ void TweenManager::Update(float scaledSeconds, float realSeconds) {
 int TweenManager::Kill(const std::weak_ptr<const void>& life, bool complete) {
     std::vector<std::shared_ptr<TweenCore>> bound;
     for (auto* list : {&playing_, &added_})
-        std::ranges::copy_if(*list, std::back_inserter(bound),
-                             [&](auto& tween) { return !Gone(tween) && tween->IsBoundTo(life); });
+        std::copy_if(list->begin(), list->end(), std::back_inserter(bound),
+                     [&](auto& tween) { return !Gone(tween) && tween->IsBoundTo(life); });
     for (auto& tween : bound) tween->Kill(complete);
     return static_cast<int>(bound.size());
 }
@@ -67,8 +67,8 @@ void TweenManager::KillAll() {
 
 int TweenManager::ActiveCount() const {
     auto active = [](auto& tween) { return !Gone(tween) && tween->IsActive(); };
-    return static_cast<int>(std::ranges::count_if(playing_, active) +
-                            std::ranges::count_if(added_, active));
+    return static_cast<int>(std::count_if(playing_.begin(), playing_.end(), active) +
+                            std::count_if(added_.begin(), added_.end(), active));
 }
 
 }  // namespace engine
