@@ -17,9 +17,11 @@ namespace {
 constexpr float boyCamTurnSeconds = 7;
 constexpr int ratingLevels[] = {4, 21, 36};
 
-void StoreNextLevel(GameManager& manager) {
+// The level's points are banked with the next level now, so closing the app on this screen
+// loses neither.
+void StoreNextLevelAndScore(GameManager& manager) {
     int nextLevel = manager.levelManager->currentLevel + 1;
-    manager.settings->SetNextLevel(nextLevel);
+    manager.StoreScoreWithNextLevel(nextLevel);
     Log::Info("Setting next level:" + std::to_string(nextLevel));
 }
 
@@ -50,7 +52,7 @@ void GameLevelCompleteState::OnEnter() {
     LogEntering();
     manager.boy->GoToLevelCompleteState();
     manager.levelCompleteCanvas->SetActive(true);
-    StoreNextLevel(manager);
+    StoreNextLevelAndScore(manager);
     manager.audioManager->Play("victory");
     manager.hapticsManager->Success();
     manager.levelScoreText->text = std::to_string(manager.scoreInLevel);
@@ -73,7 +75,6 @@ void GameLevelCompleteState::OnExit() {
     manager.boyCameraHolder->SetActive(false);
     manager.boyCamera->SetEnabled(false);
     boyCamTween.Kill(false);
-    manager.StoreScore();
     manager.analyticsManager->LevelUp(level);
     manager.appEventsManager->LogAchieveLevelEvent(std::to_string(level));
     OfferRatingOrInterstitial(manager);

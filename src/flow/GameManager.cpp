@@ -110,11 +110,11 @@ void GameManager::RemovePointsFromScore(int points) {
 }
 
 void GameManager::StoreScore() {
-    score += scoreInLevel;
-    settings->SetScore(score);
-    scoreText->text = std::to_string(score);
-    if (scoreInLevel > 0)
-        analyticsManager->EarnVirtualCurrency(scoreInLevel);
+    BankPoints(scoreInLevel, [] {});
+}
+
+void GameManager::StoreScoreWithNextLevel(int nextLevel) {
+    BankPoints(scoreInLevel, [this, nextLevel] { settings->SetNextLevel(nextLevel); });
 }
 
 void GameManager::DoObstacleShot() {
@@ -205,7 +205,10 @@ void GameManager::DoSkipLevel(Object&, const EventArgs&) {
 }
 
 void GameManager::DoGet3xScore(Object&, const EventArgs&) {
+    // The level's points were banked when it was completed; the reward banks twice as many more.
+    int banked = scoreInLevel;
     scoreInLevel *= 3;
+    BankPoints(scoreInLevel - banked, [] {});
     DoNextLevel();
 }
 
@@ -282,6 +285,17 @@ void GameManager::ShowRewardedAdFor(AdEventHandler::Operation<GameManager> handl
     pendingRewardHandler = AdEventHandler(*this, handler);
     adManager->rewardedAdWon.Subscribe(*pendingRewardHandler);
     adManager->ShowRewardedAd(levelManager->currentLevel);
+}
+
+void GameManager::BankPoints(int points, const std::function<void()>& alsoStore) {
+    score += points;
+    settings->SaveTogether([&] {
+        settings->SetScore(score);
+        alsoStore();
+    });
+    scoreText->text = std::to_string(score);
+    if (points > 0)
+        analyticsManager->EarnVirtualCurrency(points);
 }
 
 void GameManager::SetTimeScale(float scale) {

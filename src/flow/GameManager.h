@@ -2,6 +2,7 @@
 // The hub of the game: holds every screen, camera and manager of the scene, owns the game's
 // state machine and the player settings, keeps the score and offers the actions that move the
 // game between its states. Reachable everywhere through `instance`.
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -107,6 +108,9 @@ public:
     void AddPointsToScore(int points);
     void RemovePointsFromScore(int points);
     void StoreScore();
+    // Banks the completed level's points and stores the next level with them, in one commit:
+    // a player who closes the app on the level-complete screen keeps both.
+    void StoreScoreWithNextLevel(int nextLevel);
     void DoObstacleShot();
 
     // Perfect landings.
@@ -188,6 +192,8 @@ private:
     void AcquireObstacleSkin(int skinId);
     void GiftBoySkin(int skinId);
     void GiftObstacleSkin(int skinId);
+    // Adds `points` to the banked score and stores it with whatever `alsoStore` writes.
+    void BankPoints(int points, const std::function<void()>& alsoStore);
     void SetTimeScale(float scale);
     void PlaceCameraHolder(int schemeIdx);
 

@@ -1,6 +1,8 @@
 // The hub's store, gift, gallery, tutorial and rating actions: skins bought with points, won by
 // rewarded ads, unlocked by level or gifted by a notification.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "account/AccountSettings.h"
 #include "ads/AbstractAdManager.h"
@@ -20,6 +22,17 @@
 namespace {
 constexpr char giftStatus[] = "gift";
 constexpr char storePageUri[] = "market://details?id=";
+
+using IdList = std::vector<int> (IPlayerSettingsInterface::*)() const;
+using AddId = void (IPlayerSettingsInterface::*)(int);
+
+// A skin gifted, unlocked or won again is not listed twice.
+void AddOnce(IPlayerSettingsInterface& settings, IdList list, AddId add, int id) {
+    std::vector<int> ids = (settings.*list)();
+    if (std::find(ids.begin(), ids.end(), id) == ids.end())
+        (settings.*add)(id);
+}
+
 }  // namespace
 
 void GameManager::BuySkin(int skinId) {
@@ -28,7 +41,11 @@ void GameManager::BuySkin(int skinId) {
     if (price >= score)
         return;
     RemovePointsFromScore(price);
-    AcquireBoySkin(skinId);
+    // The price is stored with the skin: a closed app keeps the one without refunding the other.
+    settings->SaveTogether([&] {
+        settings->SetScore(score);
+        AcquireBoySkin(skinId);
+    });
     SelectBoySkin(skinId);
 }
 
@@ -37,7 +54,10 @@ void GameManager::BuyObstacleSkin(int skinId) {
     if (price >= score)
         return;
     RemovePointsFromScore(price);
-    AcquireObstacleSkin(skinId);
+    settings->SaveTogether([&] {
+        settings->SetScore(score);
+        AcquireObstacleSkin(skinId);
+    });
     SelectObstacleSkin(skinId);
 }
 
@@ -81,7 +101,8 @@ void GameManager::WatchAdToBuyUnlockedObstacleSkin() {
 void GameManager::UnlockBoySkin(int skinToUnlock) {
     lastRequestedSkinByRewardedAd = skinToUnlock;
     lastRequestedObstacleSkinByRewardedAd = -1;
-    settings->AddUnlockedSkin(skinToUnlock);
+    AddOnce(*settings, &IPlayerSettingsInterface::GetUnlockedSkins,
+            &IPlayerSettingsInterface::AddUnlockedSkin, skinToUnlock);
     skinManager->AddUnlockedBoySkin(skinToUnlock);
     skinsGrid->UpdateGrid();
     DoSkinUnlocked(false);
@@ -90,7 +111,8 @@ void GameManager::UnlockBoySkin(int skinToUnlock) {
 void GameManager::UnlockObstacleSkin(int skinToUnlock) {
     lastRequestedSkinByRewardedAd = -1;
     lastRequestedObstacleSkinByRewardedAd = skinToUnlock;
-    settings->AddUnlockedObstacleSkin(skinToUnlock);
+    AddOnce(*settings, &IPlayerSettingsInterface::GetUnlockedObstacleSkins,
+            &IPlayerSettingsInterface::AddUnlockedObstacleSkin, skinToUnlock);
     skinManager->AddUnlockedObstacleSkin(skinToUnlock);
     obstacleSkinsGrid->UpdateGrid();
     DoSkinUnlocked(true);
@@ -171,17 +193,20 @@ void GameManager::HandleRewardedAdWonUnlockedObstacleSkin(Object&, const EventAr
 }
 
 void GameManager::AcquireBoySkin(int skinId) {
-    settings->AddAcquiredSkin(skinId);
+    AddOnce(*settings, &IPlayerSettingsInterface::GetAcquiredSkins,
+            &IPlayerSettingsInterface::AddAcquiredSkin, skinId);
     skinManager->AddAcquiredBoySkin(skinId);
 }
 
 void GameManager::AcquireObstacleSkin(int skinId) {
-    settings->AddAcquiredObstacleSkin(skinId);
+    AddOnce(*settings, &IPlayerSettingsInterface::GetAcquiredObstacleSkins,
+            &IPlayerSettingsInterface::AddAcquiredObstacleSkin, skinId);
     skinManager->AddAcquiredObstacleSkin(skinId);
 }
 
 void GameManager::GiftBoySkin(int skinId) {
-    settings->AddUnlockedSkin(skinId);
+    AddOnce(*settings, &IPlayerSettingsInterface::GetUnlockedSkins,
+            &IPlayerSettingsInterface::AddUnlockedSkin, skinId);
     skinManager->AddUnlockedBoySkin(skinId);
     AcquireBoySkin(skinId);
     skinsGrid->UpdateGrid();
@@ -190,7 +215,8 @@ void GameManager::GiftBoySkin(int skinId) {
 }
 
 void GameManager::GiftObstacleSkin(int skinId) {
-    settings->AddUnlockedObstacleSkin(skinId);
+    AddOnce(*settings, &IPlayerSettingsInterface::GetUnlockedObstacleSkins,
+            &IPlayerSettingsInterface::AddUnlockedObstacleSkin, skinId);
     skinManager->AddUnlockedObstacleSkin(skinId);
     AcquireObstacleSkin(skinId);
     obstacleSkinsGrid->UpdateGrid();

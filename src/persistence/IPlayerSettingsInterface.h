@@ -1,6 +1,7 @@
 #pragma once
 // Everything the game remembers between launches. Skin id lists come back in the order the ids
 // were added, duplicates included; each call returns a new list.
+#include <functional>
 #include <vector>
 
 class IPlayerSettingsInterface {
@@ -39,4 +40,8 @@ public:
     // The analytics user-group indexes have been assigned; once set, it stays set.
     virtual bool UserIdxesSet() const = 0;
     virtual void SetUserIdxesSet() = 0;
+
+    // Runs `writes` (calls of the setters above) as one commit: the store saves once, after the
+    // last of them, so a closed app keeps all of them or none.
+    virtual void SaveTogether(const std::function<void()>& writes) = 0;
 };

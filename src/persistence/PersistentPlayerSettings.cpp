@@ -189,6 +189,13 @@ void PersistentPlayerSettings::SetUserIdxesSet() {
     SetIntAndSave(userIdxesSetKey, 1);
 }
 
+void PersistentPlayerSettings::SaveTogether(const std::function<void()>& writes) {
+    ++heldSaves_;
+    writes();
+    --heldSaves_;
+    Save();
+}
+
 void PersistentPlayerSettings::Upgrade(int versionInStorage) {
     if (versionInStorage == 1) {
         int nextLevel = Store().GetInt(nextLevelKey, 1);
@@ -209,7 +216,7 @@ bool PersistentPlayerSettings::GetFlag(std::string_view key, bool defaultValue) 
 
 void PersistentPlayerSettings::SetIntAndSave(std::string_view key, int value) {
     Store().SetInt(key, value);
-    Store().Save();
+    Save();
 }
 
 void PersistentPlayerSettings::AppendToIdList(std::string_view key, int id) {
@@ -218,7 +225,12 @@ void PersistentPlayerSettings::AppendToIdList(std::string_view key, int id) {
         list += idSeparator;
     list += std::to_string(id);
     Store().SetString(key, list);
-    Store().Save();
+    Save();
+}
+
+void PersistentPlayerSettings::Save() {
+    if (heldSaves_ == 0)
+        Store().Save();
 }
 
 std::vector<int> PersistentPlayerSettings::GetIdList(std::string_view key) const {

@@ -41,14 +41,16 @@ public:
     void SetBoarded(bool boarded) override;
     bool UserIdxesSet() const override;
     void SetUserIdxesSet() override;
+    void SaveTogether(const std::function<void()>& writes) override;
 
     // Brings data stored by an older build up to `version`, then stores `version`.
     void Upgrade(int versionInStorage);
 
 private:
     static bool GetFlag(std::string_view key, bool defaultValue);
-    static void SetIntAndSave(std::string_view key, int value);
-    static void AppendToIdList(std::string_view key, int id);
+    void SetIntAndSave(std::string_view key, int value);
+    void AppendToIdList(std::string_view key, int id);
+    void Save();
     std::vector<int> GetIdList(std::string_view key) const;
     void WarnOnceAboutPiece(std::string_view key, std::string_view piece) const;
 
@@ -56,4 +58,6 @@ private:
     int version;
     // "<key>,<piece>" of the bad list pieces already reported, so each is logged once a run.
     mutable std::set<std::string, std::less<>> reportedPieces_;
+    // Above zero inside SaveTogether: the writes wait for its one save.
+    int heldSaves_ = 0;
 };

@@ -73,9 +73,12 @@ void NotificationsManager::OnAppFocus(bool focused) {
 
 void NotificationsManager::FocusGained() {
     package_->Initialize(true);
-    lastNotificationClickStatus = package_->OpenedFromNotificationData();
-    if (lastNotificationClickStatus != consumedStatus) {
-        consumedStatus = lastNotificationClickStatus;
+    // The package keeps reporting the notification that opened the app; stored again after the
+    // gift screen cleared it, it would give a gift at every later return.
+    std::optional<std::string> status = package_->OpenedFromNotificationData();
+    if (status != consumedStatus) {
+        lastNotificationClickStatus = status;
+        consumedStatus = status;
         if (Engaged(lastNotificationClickStatus))
             GameManager::Current().analyticsManager->LogNotificationEngagement();
         GameManager::Current().HandleGiftedNotification();

@@ -126,7 +126,8 @@ TEST_F(NotificationsTest, TheSameStatusAtAFocusGainIsNotHandledAgain) {
     NotificationsManager& manager = Launch("none");
     manager.lastNotificationClickStatus = "";
     GainFocus();
-    EXPECT_EQ(manager.lastNotificationClickStatus, "none") << "stored again";
+    EXPECT_EQ(manager.lastNotificationClickStatus, "")
+        << "a status handled once is not stored again, so a cleared gift stays cleared";
     EXPECT_EQ(std::ranges::count(analytics->sentEvents(), "notif_engage"), 1);
 }
 

@@ -227,7 +227,8 @@ TEST_F(ServicesRunTest, ARewardedAdClosedEarlyBuysNothing) {
     EXPECT_EQ(dumps[0]["labels"]["adCountdownText"], "5");
     EXPECT_EQ(dumps[1]["gameState"], "GameLevelCompleteState");
     EXPECT_FALSE(dumps[1]["labels"].contains("adCountdownText"));
-    EXPECT_EQ(dumps[1]["score"], 0);
+    EXPECT_EQ(dumps[1]["score"], dumps[1]["scoreInLevel"])
+        << "the level's points, banked when it was completed, and nothing more";
 }
 
 TEST_F(ServicesRunTest, LosingFocusInSpanishLeavesTheGiftNotificationPending) {

@@ -43,7 +43,7 @@ TEST_F(SkinStoreRunTest, BuyingTheNinjaInTheGalleryStoresItWornAndOwned) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(Prefs({"get", "Skin"}), "5\n");
     EXPECT_EQ(Prefs({"get", "AcquiredSkins"}), "0,5\n");
-    EXPECT_EQ(Prefs({"get", "Score"}), "3000\n") << "no level was banked since";
+    EXPECT_EQ(Prefs({"get", "Score"}), "500\n") << "the price is stored with the skin";
 }
 
 TEST_F(SkinStoreRunTest, BuyingReddishRestylesTheObstacles) {
