@@ -16,7 +16,9 @@ constexpr int defaultLevelsToPass = 2;
 bool AbstractAdManager::ShouldShowInterstitial(int currentLevel) {
     const DateTime now = LocalClock::Now();
     RefreshThresholds();
-    const int elapsed = static_cast<int>(DateTime::SecondsBetween(lastAdTime, now));
+    // Measured to the millisecond and only then cut to whole seconds: 60.9 s is 60, never 61.
+    const std::int64_t milliseconds = DateTime::MillisecondsBetween(lastAdTime, now);
+    const int elapsed = static_cast<int>(milliseconds / 1000);
     Log::Info("Time passed since last ad:" + std::to_string(elapsed));
     if (elapsed <= minimumSecondsToPassBeforeInterstitial)
         return false;

@@ -51,13 +51,14 @@ sdk::StandInSettings StandInsFor(const Options& options, std::uint64_t seed) {
     return settings;
 }
 
-// Headless time is virtual: the local clock starts at the system's and follows the game's real
-// seconds, whole seconds at a time, so the same input gives the same elapsed times.
+// Headless time is virtual: the local clock starts at the system's whole second and follows the
+// game's real seconds to the millisecond, so the same input gives the same elapsed times.
 void FollowVirtualTime() {
-    const DateTime start = engine::LocalClockSource::SystemNow();
+    DateTime start = engine::LocalClockSource::SystemNow();
+    start.millisecond = 0;
     engine::LocalClockSource::Install([start] {
         const double seconds = engine::TimeState::Current().unscaledTime;
-        return start.AddSeconds(static_cast<std::int64_t>(std::floor(seconds)));
+        return start.AddMilliseconds(static_cast<std::int64_t>(std::floor(seconds * 1000)));
     });
 }
 

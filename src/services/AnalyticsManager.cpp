@@ -52,11 +52,14 @@ void AnalyticsManager::OnStart() {
 
 void AnalyticsManager::HandleDependencies(Analytics::DependencyStatus status) {
     dependencyStatus = status;
-    if (status == Analytics::DependencyStatus::Available)
+    dependenciesChecked_ = true;
+    if (status == Analytics::DependencyStatus::Available) {
         InitializeService();
-    else
-        Log::Error("Could not resolve all " + service_->Name() +
-                   " dependencies: " + std::string(Analytics::DependencyStatusName(status)));
+        return;
+    }
+    waitingEvents_.clear();
+    Log::Error("Could not resolve all " + service_->Name() +
+               " dependencies: " + std::string(Analytics::DependencyStatusName(status)));
 }
 
 void AnalyticsManager::InitializeService() {
@@ -64,6 +67,7 @@ void AnalyticsManager::InitializeService() {
     InitializeUserProperties();
     InitializeRemoteConfig();
     analyticsInitialized = true;
+    SendWaitingEvents();
 }
 
 void AnalyticsManager::InitializeAnalytics() {
@@ -212,10 +216,30 @@ float AnalyticsManager::Multiplier(const char* key, float fallback, bool& warned
 }
 
 void AnalyticsManager::Send(const std::string& name, std::vector<Analytics::Parameter> parameters) {
-    // Events before initialisation are dropped, not queued.
-    if (!analyticsInitialized)
+    if (!analyticsInitialized) {
+        Wait(name, std::move(parameters));
         return;
+    }
     sentEvents_.push_back(Journal(name, parameters));
     if (service_)
         service_->LogEvent(name, parameters);
+}
+
+void AnalyticsManager::Wait(const std::string& name, std::vector<Analytics::Parameter> parameters) {
+    // Without a service, or once it was found unavailable, nothing will ever send them.
+    if (!service_ || dependenciesChecked_)
+        return;
+    if (waitingEvents_.size() < maxWaitingEvents) {
+        waitingEvents_.emplace_back(name, std::move(parameters));
+        return;
+    }
+    if (!warnedWaitingFull_)
+        Log::Warning("Analytics is not ready yet: dropping " + name + " and later events");
+    warnedWaitingFull_ = true;
+}
+
+void AnalyticsManager::SendWaitingEvents() {
+    std::vector<std::pair<std::string, std::vector<Analytics::Parameter>>> waiting;
+    waiting.swap(waitingEvents_);
+    for (auto& [name, parameters] : waiting) Send(name, std::move(parameters));
 }

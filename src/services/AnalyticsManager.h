@@ -3,9 +3,13 @@
 // service check its dependencies; when they are available it switches analytics on, gives the
 // player three random user-group properties once per installation, registers the defaults and
 // fetches the remote values once. Typed getters serve the tuning values (the code defaults until
-// a fetch has been activated); events before initialisation are dropped. Main thread only.
+// a fetch has been activated). Events raised before initialisation wait, up to
+// `maxWaitingEvents`, and are sent once it is done; they are dropped if the service turns out to
+// be unavailable. Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
@@ -43,6 +47,8 @@ public:
 
     // How many Boy dance animations the skin catalogue has; set by the scene.
     int skinAnimationCount = 1;
+    // Events kept while the service starts; later ones are dropped with one warning.
+    static constexpr std::size_t maxWaitingEvents = 64;
 
     // Every event sent, one line each: the name, then "parameter=value" pairs
     // ("level_up level=7").
@@ -63,6 +69,8 @@ private:
     int IntValue(const char* key, int fallback) const;
     float Multiplier(const char* key, float fallback, bool& warned) const;
     void Send(const std::string& name, std::vector<Analytics::Parameter> parameters = {});
+    void Wait(const std::string& name, std::vector<Analytics::Parameter> parameters);
+    void SendWaitingEvents();
 
     int default_max_secs_to_pass_wout_interstitial = 90;
     int default_min_secs_to_pass_before_interstitial = 60;
@@ -76,6 +84,9 @@ private:
     Analytics::Service* service_;
     Analytics::PredefinedNames names_;
     std::vector<std::string> sentEvents_;
+    std::vector<std::pair<std::string, std::vector<Analytics::Parameter>>> waitingEvents_;
+    bool warnedWaitingFull_ = false;
+    bool dependenciesChecked_ = false;
     mutable bool warnedSkinAnimation_ = false;
     mutable bool warnedBoySpeed_ = false;
     mutable bool warnedPalSpawn_ = false;

@@ -1,5 +1,6 @@
 #include "services/RemoteValue.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -38,11 +39,17 @@ float RemoteValue::Float(const Analytics::ConfigValue& value) {
 }
 
 float RemoteValue::Multiplier(std::string_view key, float value, float fallback, bool& warned) {
-    if (std::isfinite(value) && value > 0)
-        return value;
-    WarnOnce(warned, std::string(key) + " " + Number(value) +
-                         " is not a positive finite number; using " + Number(fallback));
-    return fallback;
+    if (!std::isfinite(value) || value <= 0) {
+        WarnOnce(warned, std::string(key) + " " + Number(value) +
+                             " is not a positive finite number; using " + Number(fallback));
+        return fallback;
+    }
+    const float bounded = std::clamp(value, minimumMultiplier, maximumMultiplier);
+    if (bounded != value)
+        WarnOnce(warned, std::string(key) + " " + Number(value) + " is outside " +
+                             Number(minimumMultiplier) + " to " + Number(maximumMultiplier) +
+                             "; using " + Number(bounded));
+    return bounded;
 }
 
 int RemoteValue::DanceIndex(std::string_view key, int value, int count, int fallback,

@@ -8,11 +8,16 @@
 
 class RemoteValue {
 public:
+    static constexpr float minimumMultiplier = 0.25f;
+    static constexpr float maximumMultiplier = 4;
+
     static int Int(const Analytics::ConfigValue& value);
     // A double past a float's range reads as an infinity of its sign.
     static float Float(const Analytics::ConfigValue& value);
 
-    // A multiplier of a speed or an interval: zero would stop it, a negative value reverse it.
+    // A multiplier of a speed or an interval: zero would stop it, a negative value reverse it,
+    // and one far from 1 makes the game unplayable, so it is kept within minimumMultiplier and
+    // maximumMultiplier.
     static float Multiplier(std::string_view key, float value, float fallback, bool& warned);
     // An index into the `count` dance animations.
     static int DanceIndex(std::string_view key, int value, int count, int fallback, bool& warned);

@@ -107,6 +107,31 @@ INSTANTIATE_TEST_SUITE_P(
         PacingCase{"a step of 0 counts as 2: level 3", 75, 3, 0, false, 0, false},
         PacingCase{"a negative step counts as 2", 75, 4, 0, false, -3, true}));
 
+// An ad that started late in a second: whole-second fields would count 61 s where 60.1 s passed.
+TEST_F(PacingRuleTest, ElapsedTimeIsMeasuredToTheMillisecondAndOnlyThenCut) {
+    struct Case {
+        int milliseconds;  // from the last ad, which started at 0.9 s past a whole second
+        bool due;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {60100, false, "60"},
+        {60999, false, "60"},
+        {61000, true, "61"},
+    };
+    DateTime shown = launch;
+    shown.millisecond = 900;
+    SetClock(shown);
+    ASSERT_TRUE(pacing->ShowInterstitialAd(4));
+    for (const Case& c : cases) {
+        SetClock(shown.AddMilliseconds(c.milliseconds));
+        logLines.clear();
+        EXPECT_EQ(pacing->ShouldShowInterstitial(6), c.due) << c.milliseconds << " ms";
+        EXPECT_THAT(logLines, Contains(std::string("info Time passed since last ad:") + c.logged))
+            << c.milliseconds << " ms";
+    }
+}
+
 TEST_F(PacingRuleTest, ABadLevelStepIsReportedOnce) {
     remote->levelsToPass = 0;
     After(75);

@@ -84,6 +84,13 @@ const HostileRemote hostileRemotes[] = {
     {"NegativeZeroForAFloat", R"({"boy_speed_multiplier": -0.0})",
      "boy_speed_multiplier -0 is not a positive finite number; using 1"},
     {"NegativeZeroForAnInt", R"({"camera_scheme_idx": -0})", "", {.camera = 0}},
+    // A Boy a thousand times slower stands still; one four times faster is as fast as it gets.
+    {"TinyForAFloat", R"({"boy_speed_multiplier": 1e-30})",
+     "boy_speed_multiplier 1e-30 is outside 0.25 to 4; using 0.25", {.boySpeed = 0.25f}},
+    {"LargeForAFloat", R"({"pal_spawn_timeout_multiplier": 12.5})",
+     "pal_spawn_timeout_multiplier 12.5 is outside 0.25 to 4; using 4", {.palSpawn = 4}},
+    {"TheBoundsThemselves", R"({"boy_speed_multiplier": 4, "pal_spawn_timeout_multiplier": 0.25})",
+     "", {.palSpawn = 0.25f, .boySpeed = 4}},
     {"NanText", R"({"pal_spawn_timeout_multiplier": "NaN"})",
      "pal_spawn_timeout_multiplier: expected a number, found \"NaN\""},
     {"InfinityText", R"({"boy_speed_multiplier": "-Infinity"})",

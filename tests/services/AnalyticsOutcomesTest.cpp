@@ -1,5 +1,9 @@
 // What the analytics manager does with each answer of the service: dependencies missing, and a
 // fetch cancelled, failed, throttled or still pending.
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "flow/FlowFixture.h"
 
 namespace {
@@ -11,14 +15,21 @@ using ::testing::IsEmpty;
 class AnsweringService final : public Analytics::Service {
 public:
     Analytics::DependencyStatus status = Analytics::DependencyStatus::Available;
+    // Set: the check answers when the test calls Answer.
+    bool answerLater = false;
+    std::function<void(Analytics::DependencyStatus)> pendingCheck;
     Analytics::FetchTask task;
     Analytics::ConfigInfo info;
     int userProperties = 0;
 
     std::string Name() const override { return "Answering"; }
     void CheckAndFixDependencies(std::function<void(Analytics::DependencyStatus)> then) override {
-        then(status);
+        if (answerLater)
+            pendingCheck = std::move(then);
+        else
+            then(status);
     }
+    void Answer() { std::exchange(pendingCheck, {})(status); }
     void SetAnalyticsCollectionEnabled(bool) override {}
     void SetUserProperty(const std::string&, const std::string&) override { ++userProperties; }
     void SetDefaults(const std::vector<std::pair<std::string, Analytics::DefaultValue>>&) override {
@@ -32,6 +43,10 @@ public:
 
     Analytics::PredefinedNames names = Analytics::StandardNames();
 };
+
+std::string LevelStartName(int level) {
+    return "level" + std::to_string(level) + "_start";
+}
 
 class AnalyticsOutcomesTest : public FlowFixture {
 protected:
@@ -54,6 +69,30 @@ TEST_F(AnalyticsOutcomesTest, MissingDependenciesLeaveDefaultsAndDropEveryEvent)
     EXPECT_THAT(analytics.sentEvents(), IsEmpty());
     EXPECT_EQ(analytics.GetCameraSchemeIdx(), 2);
     EXPECT_EQ(service.userProperties, 0);
+}
+
+TEST_F(AnalyticsOutcomesTest, EventsWhileTheCheckRunsWaitWithinABoundAndGoOnceItIsAvailable) {
+    service.answerLater = true;
+    AnalyticsManager& analytics = Launch();
+    const int raised = static_cast<int>(AnalyticsManager::maxWaitingEvents) + 6;
+    for (int level = 1; level <= raised; ++level) analytics.LevelStart(level);
+    EXPECT_THAT(analytics.sentEvents(), IsEmpty());
+    service.Answer();
+    ASSERT_EQ(analytics.sentEvents().size(), AnalyticsManager::maxWaitingEvents);
+    EXPECT_EQ(analytics.sentEvents().front(), "level1_start") << "in the order raised";
+    EXPECT_EQ(std::ranges::count(logLines, "warning Analytics is not ready yet: dropping " +
+                                               LevelStartName(raised - 5) + " and later events"),
+              1);
+}
+
+TEST_F(AnalyticsOutcomesTest, EventsWhileTheCheckRunsAreDroppedWhenItFindsNoService) {
+    service.answerLater = true;
+    service.status = Analytics::DependencyStatus::UnavailableMissing;
+    AnalyticsManager& analytics = Launch();
+    analytics.LogNotificationEngagement();
+    service.Answer();
+    analytics.LevelUp(3);
+    EXPECT_THAT(analytics.sentEvents(), IsEmpty());
 }
 
 struct FetchOutcome {

@@ -118,19 +118,19 @@ INSTANTIATE_TEST_SUITE_P(
                       BadValue{R"({"pal_spawn_timeout_multiplier": 1e300})",
                                "pal_spawn_timeout_multiplier inf"}));
 
-TEST_F(RemoteConfigTest, EventsAreDroppedBeforeInitialisationAndWrittenAfter) {
+TEST_F(RemoteConfigTest, EventsBeforeInitialisationWaitAndAreWrittenFirst) {
     AnalyticsManager& analytics = Launch();
-    analytics.LevelUp(7);
+    analytics.LogNotificationEngagement();
     EXPECT_THAT(analytics.sentEvents(), IsEmpty()) << "the dependency check has not finished";
     FinishFetch();
     analytics.LevelUp(7);
     analytics.EarnVirtualCurrency(150);
     EXPECT_THAT(analytics.sentEvents(),
-                ElementsAre("level_up level=7", "level7_pass",
+                ElementsAre("notif_engage", "level_up level=7", "level7_pass",
                             "earn_virtual_currency virtual_currency_name=coin value=150"));
     std::vector<nlohmann::json> events;
     for (const nlohmann::json& line : JsonLines("analytics.jsonl"))
-        if (line.contains("name"))
+        if (line.contains("name") && line["name"] != "notif_engage")
             events.push_back(line);
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0]["name"], "level_up");

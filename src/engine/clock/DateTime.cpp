@@ -6,6 +6,11 @@
 namespace {
 
 constexpr std::int64_t secondsPerDay = 86400;
+constexpr std::int64_t millisecondsPerSecond = 1000;
+
+std::int64_t MillisecondsSince1970(const DateTime& at) {
+    return at.ToSecondsSince1970() * millisecondsPerSecond + at.millisecond;
+}
 
 bool IsLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -52,15 +57,29 @@ int Digits(std::string_view text, std::size_t at, std::size_t width) {
 bool DateTime::IsValid() const {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
            day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 &&
-           minute < 60 && second >= 0 && second < 60;
+           minute < 60 && second >= 0 && second < 60 && millisecond >= 0 && millisecond < 1000;
 }
 
 DateTime DateTime::AddSeconds(std::int64_t seconds) const {
-    return FromSecondsSince1970(ToSecondsSince1970() + seconds);
+    return AddMilliseconds(seconds * millisecondsPerSecond);
+}
+
+DateTime DateTime::AddMilliseconds(std::int64_t milliseconds) const {
+    std::int64_t total = MillisecondsSince1970(*this) + milliseconds;
+    std::int64_t rest = total % millisecondsPerSecond;
+    if (rest < 0)
+        rest += millisecondsPerSecond;
+    DateTime result = FromSecondsSince1970((total - rest) / millisecondsPerSecond);
+    result.millisecond = static_cast<int>(rest);
+    return result;
 }
 
 std::int64_t DateTime::SecondsBetween(const DateTime& from, const DateTime& to) {
     return to.ToSecondsSince1970() - from.ToSecondsSince1970();
+}
+
+std::int64_t DateTime::MillisecondsBetween(const DateTime& from, const DateTime& to) {
+    return MillisecondsSince1970(to) - MillisecondsSince1970(from);
 }
 
 std::int64_t DateTime::ToSecondsSince1970() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <ctime>
 #include <mutex>
 
@@ -40,12 +41,16 @@ DateTime LocalClockSource::Now() {
 }
 
 DateTime LocalClockSource::SystemNow() {
-    const std::time_t now = std::time(nullptr);
+    using namespace std::chrono;
+    const system_clock::time_point point = system_clock::now();
+    const std::time_t now = system_clock::to_time_t(point);
+    const auto sinceEpoch = duration_cast<milliseconds>(point.time_since_epoch()).count();
     std::tm local{};
     localtime_r(&now, &local);
     // A leap second (60) is folded into the one before it; DateTime has none.
-    return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                    local.tm_hour,        local.tm_min,     std::min(local.tm_sec, 59)};
+    return DateTime{local.tm_year + 1900,        local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                    local.tm_min,                std::min(local.tm_sec, 59),
+                    static_cast<int>(sinceEpoch % 1000)};
 }
 
 }  // namespace engine
