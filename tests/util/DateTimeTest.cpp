@@ -67,6 +67,21 @@ TEST(DateTimeTest, SecondsBetweenIsSignedAndUndoesAdding) {
     }
 }
 
+TEST(DateTimeTest, MillisecondsCarryIntoSecondsBothWays) {
+    DateTime late = At("2024-12-31T23:59:59");
+    late.millisecond = 900;
+    const DateTime next = late.AddMilliseconds(200);
+    EXPECT_EQ(next.ToIso(), "2025-01-01T00:00:00");
+    EXPECT_EQ(next.millisecond, 100);
+    EXPECT_EQ(DateTime::MillisecondsBetween(late, next), 200);
+    EXPECT_EQ(DateTime::SecondsBetween(late, next), 1) << "by the whole-second fields";
+    EXPECT_EQ(next.AddMilliseconds(-200), late);
+    EXPECT_EQ(late.AddSeconds(60).millisecond, 900) << "whole seconds keep the milliseconds";
+    DateTime bad = late;
+    bad.millisecond = 1000;
+    EXPECT_FALSE(bad.IsValid());
+}
+
 TEST(DateTimeTest, ComparesInTimeOrder) {
     const DateTime early = At("2024-01-31T23:59:59");
     const DateTime late = At("2024-02-01T00:00:00");
