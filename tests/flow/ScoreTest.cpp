@@ -99,7 +99,7 @@ TEST_F(ScoreTest, BuyingNeedsMoreThanThePrice) {
     }
     EXPECT_THAT(stored().GetAcquiredSkins(), Contains(5));
     EXPECT_EQ(stored().GetSkinId(), 5);
-    EXPECT_EQ(stored().GetScore(), 0) << "points spent reach the store at the next banking";
+    EXPECT_EQ(stored().GetScore(), 1) << "points spent are stored with the skin bought";
     game().StoreScore();
     EXPECT_EQ(stored().GetScore(), 1);
 }

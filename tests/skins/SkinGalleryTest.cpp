@@ -138,7 +138,7 @@ TEST_F(SkinGalleryTest, BothStartedGridsRedrawWhenTheAdsChange) {
     EXPECT_EQ(ControlOf(ObstacleCell(1)), "watchButton");
 }
 
-TEST_F(SkinGalleryTest, BuyingNeedsMoreThanThePriceAndBanksLater) {
+TEST_F(SkinGalleryTest, BuyingNeedsMoreThanThePriceAndStoresTheBalanceWithTheSkin) {
     StartWithGallery();
     game().GoToSkinGallery();
     RunFrames(1);
@@ -156,7 +156,7 @@ TEST_F(SkinGalleryTest, BuyingNeedsMoreThanThePriceAndBanksLater) {
     EXPECT_EQ(skins->currentBoySkin->id, 5);
     EXPECT_THAT(stored().GetAcquiredSkins(), Contains(5));
     EXPECT_EQ(stored().GetSkinId(), 5);
-    EXPECT_EQ(stored().GetScore(), 0) << "the balance is written at the next banking";
+    EXPECT_EQ(stored().GetScore(), 1) << "the balance is stored with the skin";
     EXPECT_EQ(ControlOf(BoyCell(5)), "selectedImage");
     EXPECT_EQ(ControlOf(BoyCell(0)), "selectButton");
     game().StoreScore();
