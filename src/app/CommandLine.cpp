@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdlib>
 #include <string_view>
 
@@ -13,6 +14,25 @@ const char* description =
     "  tumbletot [options]              play in a window\n"
     "  tumbletot --headless [options]   no window, no audio device, virtual clock\n"
     "  tumbletot prefs list|get KEY|set KEY int|string VALUE|delete KEY [--data-dir DIR]\n";
+
+// "390x844": two whole numbers of pixels, each from 64 to 8192.
+bool ParseWindowSize(std::string_view text, int& width, int& height) {
+    constexpr int smallest = 64, largest = 8192;
+    std::size_t x = text.find('x');
+    if (x == std::string_view::npos)
+        return false;
+    auto number = [](std::string_view digits, int& value) {
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        return error == std::errc() && end == digits.data() + digits.size() &&
+               value >= smallest && value <= largest;
+    };
+    int w = 0, h = 0;
+    if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h))
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
 
 void AddRunOptions(CLI::App& app, Options& o) {
     app.add_flag("--headless", o.headless, "no window, no audio device, virtual clock");
@@ -35,6 +55,14 @@ void AddRunOptions(CLI::App& app, Options& o) {
         ->check(CLI::ExistingDirectory);
     app.add_option("--frame-rate", o.frameRate, "headless: frames per second of the virtual clock")
         ->check(CLI::Range(1.0, 1000.0));
+    app.add_option_function<std::string>(
+           "--window-size",
+           [&o](const std::string& size) {
+               if (!ParseWindowSize(size, o.windowWidth, o.windowHeight))
+                   throw CLI::ValidationError("--window-size",
+                                              "expected WIDTHxHEIGHT (e.g. 390x844), not " + size);
+           },
+           "windowed: the window's size in pixels, WIDTHxHEIGHT (default 540x960)");
     app.add_option("--screenshot", o.screenshotPath, "windowed: write a PNG of the frame shown");
     app.add_option("--screenshot-at", o.screenshotAt, "windowed: when to take the screenshot (s)")
         ->check(CLI::NonNegativeNumber);

@@ -20,6 +20,9 @@ struct Options {
     bool offline = false;
     std::filesystem::path levelsDir;
     double frameRate = 60;
+    // Windowed: the window's size in pixels, as --window-size WIDTHxHEIGHT gives it.
+    int windowWidth = 540;
+    int windowHeight = 960;
     std::filesystem::path screenshotPath;
     std::optional<double> screenshotAt;
     std::filesystem::path frameStatsPath;

@@ -47,8 +47,7 @@ int Play(const Options& options) {
     std::unique_ptr<device::OpenAlAudioBackend> audio;
     if (!options.headless) {
         std::string error;
-        window = device::SdlWindow::Open(device::SdlWindow::defaultWidth,
-                                         device::SdlWindow::defaultHeight, error);
+        window = device::SdlWindow::Open(options.windowWidth, options.windowHeight, error);
         if (!window)
             return Fail(error, 1);
         audio = OpenAudio();

@@ -28,9 +28,6 @@ struct WindowHandlers {
 
 class SdlWindow {
 public:
-    static constexpr int defaultWidth = 540;
-    static constexpr int defaultHeight = 960;
-
     // nullptr when no window can be opened (no display); `error` then says why, in one line.
     static std::unique_ptr<SdlWindow> Open(int width, int height, std::string& error);
     ~SdlWindow();

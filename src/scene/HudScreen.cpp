@@ -91,7 +91,7 @@ void BuildOverlays(GameObject& hud, GameManager& hub) {
     frenzy.sprite = "vignette";
     frenzy.color = frenzyColor;
     frenzy.gameObject().SetActive(false);
-    Label(frenzy.gameObject(), "frenzyText", "FRENZY!", {{0.5f, 0.8f}, {0, 0}, {900, 130}}, 110,
+    Label(frenzy.gameObject(), "frenzyText", "FRENZY!", {{0.5f, 0.733f}, {0, 0}, {580, 130}}, 110,
           Palette::gold);
     hub.frenzyPanel = &frenzy.gameObject();
     GameObject& flash = Cover(hud, std::string(flashCanvasName));

@@ -39,6 +39,8 @@ namespace {
 constexpr Color boyColor{0.40f, 0.52f, 1.00f, 1};
 constexpr Color pointsColor{1, 1, 1, 1};
 constexpr Color perfectColor{1.00f, 0.84f, 0.25f, 1};
+// Around the Boy's labels, so they read on the palest sky.
+constexpr Color labelOutline{0.12f, 0.10f, 0.28f, 0.9f};
 // Where the game camera's holder rests until the hub applies a camera scheme.
 const Vector3 gameCameraPosition{9, 8, -17};
 const Vector3 gameCameraEuler{0, -21, 0};
@@ -74,6 +76,7 @@ Text& BoyLabel(GameObject& boy, std::string name, std::string text, float fontSi
     label.text = std::move(text);
     label.fontSize = fontSize;
     label.color = color;
+    label.outline = labelOutline;
     object.AddComponent<PerfectText>();
     return label;
 }

@@ -2,13 +2,14 @@
 // game-over screen; the level-complete screen; the start-up splash.
 #include <string>
 
-#include "character/Boy.h"
 #include "flow/GameManager.h"
 #include "platform/ui/Button.h"
 #include "scene/ScreenBuilders.h"
 #include "scene/ScreenParts.h"
+#include "skins/CanvasPlacement.h"
 #include "screens/GameOverCanvas.h"
 #include "screens/IntroHandler.h"
+#include "screens/HoldInView.h"
 #include "screens/LevelCompleteCanvas.h"
 #include "screens/SplashCanvas.h"
 
@@ -20,13 +21,17 @@ constexpr Vector2 bigButton{640, 170};
 constexpr Vector2 smallButton{480, 120};
 constexpr Vector2 roundButton{130, 130};
 constexpr Color titleShade{0.10f, 0.22f, 0.55f, 0.35f};
+// The display models: from the canvas centre, and how far before the camera.
+constexpr float introStandX = 250;
+constexpr float introStandY = -470;
+constexpr float introStandDistance = 15;
 
 // A round button showing one of two pictures, for a setting that is on or off.
 GameObject& ToggleButton(GameObject& intro, const char* name, float x, const char* sprite,
                          std::function<void()> onClick, Ref<GameObject>& onImage,
                          Ref<GameObject>& offImage) {
     GameObject& button = Control(intro, name, {}, std::move(onClick));
-    SetPlace(button, {{0.5f, 0.09f}, {x, 0}, roundButton});
+    SetPlace(button, {{0.5f, 0.125f}, {x, 0}, roundButton});
     Image& face = *button.GetComponent<Image>();
     face.sprite = "circle";
     face.color = Palette::chip;
@@ -49,15 +54,24 @@ GameObject& GalleryButton(GameObject& intro, const char* name, const char* capti
 }
 
 void BuildTitle(GameObject& intro, IntroHandler& handler) {
-    Label(intro, "titleShadowText", "TUMBLE", {{0.5f, 0.80f}, {8, -10}, {1000, 210}}, 210,
+    Label(intro, "titleShadowText", "TUMBLE", {{0.5f, 0.795f}, {8, -10}, {1000, 210}}, 210,
           titleShade);
-    Text& title = Label(intro, "titleText", "TUMBLE", {{0.5f, 0.80f}, {0, 0}, {1000, 210}}, 210);
+    Text& title = Label(intro, "titleText", "TUMBLE", {{0.5f, 0.795f}, {0, 0}, {1000, 210}}, 210);
     Text& threeD =
         Label(intro, "threeDText", "TOT", {{0.5f, 0.70f}, {0, 0}, {1000, 230}}, 230, Palette::gold);
     handler.titleText = &Rect(title.gameObject());
     handler.threeDText = &Rect(threeD.gameObject());
     Label(intro, "taglineText", "HOLD TO STACK, LET GO TO PASS",
           {{0.5f, 0.592f}, {0, 0}, {1000, 60}}, 44, {1, 1, 1, 0.85f});
+}
+
+// A stand for a display model, held before the game camera at canvas point (x, introStandY) from
+// the centre.
+Transform& IntroStand(GameObject& intro, GameManager& hub, const char* name, float x) {
+    GameObject& stand = Element(intro, name);
+    float unit = CanvasUnitInWorld(*hub.gameCamera, introStandDistance);
+    stand.AddComponent<HoldInView>().offset = {x * unit, introStandY * unit, introStandDistance};
+    return stand.transform();
 }
 
 // The Boy on two pals, drawn flat: the game in one picture.
@@ -110,8 +124,9 @@ void BuildIntro(GameObject& canvas, GameManager& hub) {
     handler.hapticsButton =
         &Rect(ToggleButton(intro, "hapticsButton", 100, "vibration", toggleHaptics,
                            handler.hapticsActiveImage, handler.hapticsPassiveImage));
-    if (hub.boy)
-        handler.introBoy = &hub.boy->transform();
+    handler.introBoyContainer = &IntroStand(intro, hub, "introBoyContainer", -introStandX);
+    handler.introObstacleContainer =
+        &IntroStand(intro, hub, "introObstacleContainer", introStandX);
 }
 
 void BuildGameOver(GameObject& canvas, GameManager& hub) {
@@ -148,13 +163,13 @@ void BuildLevelComplete(GameObject& canvas, GameManager& hub) {
                                  {{0.5f, 0.685f}, {0, 0}, {1000, 170}}, 170, Palette::gold);
 
     Picture(complete, "levelScoreBack", {{0.5f, 0.54f}, {0, 0}, {760, 330}}, "panel",
-            Palette::chip);
+            Palette::card);
     Label(complete, "levelScoreCaption", "POINTS", {{0.5f, 0.605f}, {0, 0}, {600, 60}}, 50,
           {1, 1, 1, 0.8f});
     hub.levelScoreText =
         &Label(complete, "levelScoreText", "0", {{0.5f, 0.55f}, {0, 0}, {700, 170}}, 170);
     hub.multiplierText = &Label(complete, "multiplierText", "X1",
-                                {{0.5f, 0.49f}, {0, 0}, {400, 90}}, 84, Palette::gold);
+                                {{0.5f, 0.48f}, {0, 0}, {400, 90}}, 84, Palette::gold);
     Label(complete, "bestScoreCaption", "BEST", {{0.5f, 0.42f}, {-165, 0}, {300, 70}}, 56,
           {1, 1, 1, 0.8f})
         .alignment = TextAlignment::Right;

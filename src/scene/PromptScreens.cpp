@@ -103,7 +103,7 @@ void BuildBoarding(GameObject& canvas, GameManager& hub) {
     hub.untapImage = &Rect(Picture(boarding, "untapImage", finger, "finger_untap").gameObject());
     GameObject& leave =
         HubControl(boarding, "leaveBoardingButton", {}, hub, &GameManager::LeaveBoarding);
-    CaptionedButton(leave, {{0.5f, 0.12f}, {0, 0}, bigButton}, Palette::go, "leaveBoardingText",
+    CaptionedButton(leave, {{0.5f, 0.145f}, {0, 0}, bigButton}, Palette::go, "leaveBoardingText",
                     "GOT IT, PLAY!", 66);
 }
 
@@ -113,7 +113,7 @@ void BuildSkinUnlock(GameObject& canvas, GameManager& hub) {
     Backdrop(unlock, {0.05f, 0.06f, 0.14f, 0.3f});
     SkinUnlockCanvas& screen = unlock.AddComponent<SkinUnlockCanvas>();
     Label(unlock, "skinUnlockTitleText", "NEW SKIN\nUNLOCKED!",
-          {{0.5f, 0.80f}, {0, 0}, {1000, 320}}, 140, Palette::gold);
+          {{0.5f, 0.745f}, {0, 0}, {1000, 320}}, 140, Palette::gold);
     Picture(unlock, "unlockStandGlow", {{0.5f, 0.55f}, {0, 0}, {620, 620}}, "glow",
             {1, 0.95f, 0.6f, 0.55f});
     hub.unlockedBoyContainer = &Stand(unlock, "unlockedBoyContainer");

@@ -28,6 +28,7 @@ inline constexpr Color gold{1.00f, 0.84f, 0.25f, 1};
 inline constexpr Color danger{1.00f, 0.36f, 0.32f, 1};
 inline constexpr Color sky{0.30f, 0.72f, 0.96f, 1};
 inline constexpr Color chip{0.08f, 0.10f, 0.22f, 0.35f};  // round backs of small buttons
+inline constexpr Color card{0.13f, 0.15f, 0.32f, 1};      // opaque: the world stays behind it
 }  // namespace Palette
 
 // An element centred on the parent's point `anchor` (0..1 each way), offset by `position`.

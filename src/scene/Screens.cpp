@@ -6,6 +6,7 @@
 #include "scene/ScreenBuilders.h"
 #include "scene/ScreenParts.h"
 #include "scene/SkinScreens.h"
+#include "screens/IntroHandler.h"
 
 using namespace ScreenParts;
 
@@ -21,5 +22,6 @@ void BuildScreens(Scene& scene, GameManager& hub, LevelManager& levelManager) {
     BuildBoarding(canvas, hub);
     BuildSkinUnlock(canvas, hub);
     BuildUnlockStands(hub);
+    BuildIntroModels(hub, *hub.introCanvas->GetComponent<IntroHandler>());
     BuildSplash(canvas);
 }

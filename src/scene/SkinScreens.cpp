@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "scene/ScreenParts.h"
 #include "scene/SkinLooks.h"
+#include "screens/IntroHandler.h"
+#include "skins/SharedMaterial.h"
 #include "skins/CanvasPlacement.h"
 #include "skins/FaceViewer.h"
 #include "skins/ObstacleSkinsGrid.h"
@@ -252,6 +254,19 @@ void BuildSkinGallery(GameObject& canvas, GameManager& hub) {
     GameObject& back =
         HubControl(gallery, "leaveSkinGalleryButton", {}, hub, &GameManager::LeaveSkinGallery);
     CaptionedButton(back, leave, Palette::danger, "leaveSkinGalleryText", "BACK", 64);
+}
+
+void BuildIntroModels(GameManager& hub, IntroHandler& intro) {
+    SkinManager& skins = *hub.skinManager;
+    GameObject& facing = Holder(intro.introBoyContainer->gameObject(), "introBoyStand");
+    facing.AddComponent<FaceViewer>();
+    skins.introBoy = &BoyModel(facing, "introBoy");
+    intro.introBoy = &skins.introBoy->transform();
+    // The obstacle shows the shared materials every obstacle of the levels shows.
+    GameObject& obstacle = Holder(intro.introObstacleContainer->gameObject(), "introObstacle");
+    ObstacleModel model = BuildObstacleModel(obstacle);
+    skins.obstacleCapMaterialRef->Bind(*model.cap->GetComponent<MeshRenderer>());
+    skins.obstacleBodyMaterialRef->Bind(*model.body->GetComponent<MeshRenderer>());
 }
 
 void BuildUnlockStands(GameManager& hub) {

@@ -183,6 +183,7 @@ void SkinManager::SetCurrentBoySkin(int id) {
     const BoySkin* skin = Find(boySkins, "Boy", id, wearsFirst);
     currentBoySkin = skin ? skin : &boySkins.begin()->second;
     WearIfSet(boy, currentBoySkin->boyMaterial);
+    WearIfSet(introBoy, currentBoySkin->boyMaterial);
 }
 
 void SkinManager::SetCurrentObstacleSkin(int id) {

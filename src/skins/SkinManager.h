@@ -39,6 +39,8 @@ public:
     // Boy, set by the scene.
     Ref<SkinLook> skinUnlockBoy;
     Ref<SkinLook> boy;
+    // The Boy standing on the intro screen, in the worn skin as the playing Boy is.
+    Ref<SkinLook> introBoy;
     Ref<SkinLook> skinUnlockObstacleCap;
     Ref<SkinLook> skinUnlockObstacleBody;
 

@@ -202,6 +202,17 @@ void FontAtlas::AddText(QuadBatch& batch, const Text& text, Color color, float l
                         const Placement& at) const {
     if (faces_.empty() || lineHeight <= 0)
         return;
+    // Every rim first, so no rim covers a neighbouring glyph.
+    if (text.outline.a > 0) {
+        Color rim = text.outline;
+        rim.a *= color.a;
+        AddGlyphs(batch, text, rim, lineHeight, at, QuadBatch::Fill::GlyphOutline);
+    }
+    AddGlyphs(batch, text, color, lineHeight, at, QuadBatch::Fill::Glyph);
+}
+
+void FontAtlas::AddGlyphs(QuadBatch& batch, const Text& text, Color color, float lineHeight,
+                          const Placement& at, QuadBatch::Fill fill) const {
     const Face& face = *faces_[text.bold ? 1 : 0];
     float k = lineHeight / bakedPixels;
     auto lines = Lines(text.text);
@@ -222,7 +233,7 @@ void FontAtlas::AddText(QuadBatch& batch, const Text& text, Color color, float l
                 float x0 = pen + g->left * k, x1 = x0 + g->width * k;
                 float y1 = baseline + g->top * k, y0 = y1 - g->height * k;
                 batch.Add({{point(x0, y0), point(x1, y0), point(x1, y1), point(x0, y1)}}, color,
-                          QuadBatch::Fill::Glyph, g->uvMin, g->uvMax);
+                          fill, g->uvMin, g->uvMax);
             }
             pen += g->advance * k;
             if (i + 1 < line.size())

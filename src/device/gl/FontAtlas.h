@@ -47,6 +47,8 @@ public:
                  const Placement& at) const;
 
 private:
+    void AddGlyphs(QuadBatch& batch, const Text& text, Color color, float lineHeight,
+                   const Placement& at, QuadBatch::Fill fill) const;
     struct Glyph {
         Vector2 uvMin, uvMax;
         float left, top;  // from the pen on the baseline, in baked pixels, y up

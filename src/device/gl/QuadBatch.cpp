@@ -22,7 +22,8 @@ void main() {
 }
 )";
 
-// Fill 0: plain colour; 1: sprite tinted by the colour; 2: glyph from the distance-field atlas.
+// Fill 0: plain colour; 1: sprite tinted by the colour; 2: glyph from the distance-field atlas;
+// 3: the same glyph grown by a rim (a quarter of the field's range, some 2.5 baked pixels).
 const char* fragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
@@ -35,7 +36,9 @@ void main() {
     float distance = texture(uFont, vUv).r;
     float soft = max(fwidth(distance) * 0.7, 0.004);
     vec4 color = vColor;
-    if (vFill > 1.5)
+    if (vFill > 2.5)
+        color.a *= smoothstep(uEdge - 0.25 - soft, uEdge - 0.25 + soft, distance);
+    else if (vFill > 1.5)
         color.a *= smoothstep(uEdge - soft, uEdge + soft, distance);
     else if (vFill > 0.5)
         color *= texture(uSprite, vUv);

@@ -16,7 +16,8 @@ namespace device {
 
 class QuadBatch {
 public:
-    enum class Fill { Solid, Sprite, Glyph };
+    // GlyphOutline: the glyph grown by a rim, drawn before the glyph itself.
+    enum class Fill { Solid, Sprite, Glyph, GlyphOutline };
     // Tested: hidden behind the boxes already drawn, without hiding anything itself.
     enum class Depth { Ignored, Tested };
     struct Corners {

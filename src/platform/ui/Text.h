@@ -16,6 +16,9 @@ public:
     TextAlignment alignment = TextAlignment::Center;
     // DejaVu Sans Bold; false draws the regular face.
     bool bold = true;
+    // A rim around each glyph, so the label reads on any background; none while transparent.
+    // It fades with the label.
+    Color outline{0, 0, 0, 0};
 
     float alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
