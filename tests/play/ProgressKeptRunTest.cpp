@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 
+#include "support/GameRun.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
@@ -16,12 +17,6 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-// A low block worth points, then the level's end.
-constexpr char oneBlockLevel[] = R"({"items": [
- {"itemType": "Floor", "transform": {"x": 1.5, "y": 0, "z": 13, "xScale": 3, "zScale": 26}},
- {"itemType": "Obstacle", "transform": {"x": 1.5, "y": 0, "z": 12, "xScale": 3, "yScale": 1}},
- {"itemType": "LevelEnder", "transform": {"x": 1.5, "y": 0, "z": 26}}]})";
 
 // The splash covers the screen for its first 6.2 s; the scripts tap after it.
 constexpr char playTheLevel[] = "6.5 click tapToStartButton\n7 hold 0.15\n";
@@ -41,7 +36,7 @@ protected:
     std::string Levels() const {
         std::filesystem::create_directories(levels.path());
         for (const char* name : {"_Level1.json", "_Level2.json"})
-            std::ofstream(levels.path() / name) << oneBlockLevel;
+            std::ofstream(levels.path() / name) << shortLevel;
         return levels.path().string();
     }
     ProcessResult Run(std::vector<std::string> extra, const std::string& script) const {
@@ -49,14 +44,6 @@ protected:
                                       "--script", "-"};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunTumbletot(args, script);
-    }
-    static std::vector<nlohmann::json> Dumps(const std::string& out) {
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);)
-            if (line.starts_with("state "))
-                dumps.push_back(nlohmann::json::parse(line.substr(6)));
-        return dumps;
     }
     static int Count(const std::string& text, const std::string& what) {
         int count = 0;
@@ -75,7 +62,7 @@ TEST_F(ProgressKeptRunTest, ALevelCompletedAndTheAppClosedOnItsScreenKeepsItsPoi
     ProcessResult run = Run({"--levels-dir", Levels()},
                             std::string(playTheLevel) + "15 dump\n15.1 quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    const std::vector<nlohmann::json> dumps = StateDumps(run.out);
     ASSERT_EQ(dumps.size(), 1u);
     ASSERT_EQ(dumps[0]["gameState"], "GameLevelCompleteState");
     const int points = dumps[0]["scoreInLevel"];
@@ -91,7 +78,7 @@ TEST_F(ProgressKeptRunTest, LeavingTheLevelCompleteScreenBanksNothingTwice) {
             std::string(playTheLevel) + "15 dump\n15.5 click continueButton\n16 dump\n16.1 quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.err, Not(HasSubstr("continueButton")));
-    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    const std::vector<nlohmann::json> dumps = StateDumps(run.out);
     ASSERT_EQ(dumps.size(), 2u);
     const int points = dumps[0]["scoreInLevel"];
     EXPECT_EQ(dumps[1]["gameState"], "GameIntroState");
@@ -110,7 +97,7 @@ TEST_F(ProgressKeptRunTest, ASkinBoughtAndTheAppClosedKeepsItsPricePaid) {
                             "7.5 dump\n7.6 quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.err, Not(HasSubstr("buyButton")));
-    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    const std::vector<nlohmann::json> dumps = StateDumps(run.out);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0]["score"], 700);
     EXPECT_EQ(Stored("AcquiredSkins"), "0,5");

@@ -80,7 +80,8 @@ TEST_F(AnalyticsOutcomesTest, EventsWhileTheCheckRunsWaitWithinABoundAndGoOnceIt
     service.Answer();
     ASSERT_EQ(analytics.sentEvents().size(), AnalyticsManager::maxWaitingEvents);
     EXPECT_EQ(analytics.sentEvents().front(), "level1_start") << "in the order raised";
-    EXPECT_EQ(std::ranges::count(logLines, "warning Analytics is not ready yet: dropping " +
+    EXPECT_EQ(std::count(logLines.begin(), logLines.end(),
+                         "warning Analytics is not ready yet: dropping " +
                                                LevelStartName(raised - 5) + " and later events"),
               1);
 }

@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 
+#include "support/GameRun.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
@@ -27,11 +28,6 @@ constexpr char checkpointLevel[] = R"({"items": [
  {"itemType": "CheckPoint", "transform": {"x": 1.5, "y": 6.5, "z": 20}},
  {"itemType": "Obstacle", "transform": {"x": 1.5, "y": 0, "z": 35, "xScale": 3, "yScale": 6}},
  {"itemType": "LevelEnder", "transform": {"x": 1.5, "y": 0, "z": 49}}]})";
-// The low obstacle, then the level's end.
-constexpr char shortLevel[] = R"({"items": [
- {"itemType": "Floor", "transform": {"x": 1.5, "y": 0, "z": 13, "xScale": 3, "zScale": 26}},
- {"itemType": "Obstacle", "transform": {"x": 1.5, "y": 0, "z": 12, "xScale": 3, "yScale": 1}},
- {"itemType": "LevelEnder", "transform": {"x": 1.5, "y": 0, "z": 26}}]})";
 
 class ServicesRunTest : public ::testing::Test {
 protected:
@@ -50,14 +46,6 @@ protected:
         for (const char* name : {"_Level1.json", "_Level2.json"})
             std::ofstream(levels.path() / name) << level;
         return levels.path().string();
-    }
-    static std::vector<nlohmann::json> Dumps(const std::string& out) {
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);)
-            if (line.starts_with("state "))
-                dumps.push_back(nlohmann::json::parse(line.substr(6)));
-        return dumps;
     }
     // Plays the short level to its end, scoring on the way, then `then` (script lines from 9 s).
     ProcessResult CompleteTheShortLevel(const std::string& then) const {
@@ -173,7 +161,7 @@ TEST_P(ReviveRunTest, AReviveBoughtWithARewardedAdRestartsAtTheCheckpointWithThe
                      script);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.err, Not(HasSubstr("reviveButton")));
-    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    const std::vector<nlohmann::json> dumps = StateDumps(run.out);
     ASSERT_EQ(dumps.size(), 2u);
     const nlohmann::json& over = dumps[0];
     EXPECT_EQ(over["gameState"], "GameOverState");
@@ -196,7 +184,7 @@ TEST_F(ServicesRunTest, TriplePointsBoughtWithARewardedAdBankThreeTimesTheLevels
         CompleteTheShortLevel("9 dump\n9 click get3xButton\n9.5 ad reward\n10 dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.err, Not(HasSubstr("get3xButton")));
-    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    const std::vector<nlohmann::json> dumps = StateDumps(run.out);
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["gameState"], "GameLevelCompleteState");
     const int points = dumps[0]["scoreInLevel"];
@@ -211,7 +199,7 @@ TEST_F(ServicesRunTest, ASkipBoughtWithARewardedAdCompletesTheLevel) {
         "1 click tapToStartButton\n3 click skipLevelButton\n3.5 ad reward\n4 dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.err, Not(HasSubstr("skipLevelButton")));
-    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    const std::vector<nlohmann::json> dumps = StateDumps(run.out);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0]["gameState"], "GameLevelCompleteState");
     EXPECT_EQ(dumps[0]["nextLevelStored"], 2);
@@ -222,7 +210,7 @@ TEST_F(ServicesRunTest, ARewardedAdClosedEarlyBuysNothing) {
     ProcessResult run =
         CompleteTheShortLevel("9 click get3xButton\n9.3 dump\n9.5 click adCloseButton\n10 dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    const std::vector<nlohmann::json> dumps = StateDumps(run.out);
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["labels"]["adCountdownText"], "5");
     EXPECT_EQ(dumps[1]["gameState"], "GameLevelCompleteState");
@@ -249,7 +237,7 @@ TEST_F(ServicesRunTest, OpenedFromAGiftNotificationTheIntroGiftsASkin) {
         Headless({"--opened-from-notification", "gift", "--seconds", "2", "--script", "-"}),
         "1 dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    const std::vector<nlohmann::json> dumps = StateDumps(run.out);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0]["gameState"], "GameSkinUnlockState");
     EXPECT_NE(Stored("AcquiredSkins"), ownedBefore);

@@ -8,18 +8,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/GameRun.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
 namespace {
 
 using ::testing::HasSubstr;
-
-// A wall the Boy runs into at once.
-constexpr char wallLevel[] = R"({"items": [
- {"itemType": "Floor", "transform": {"x": 1.5, "y": 0, "z": 13, "xScale": 3, "zScale": 26}},
- {"itemType": "Obstacle", "transform": {"x": 1.5, "y": 0, "z": 10, "xScale": 3, "yScale": 5}},
- {"itemType": "LevelEnder", "transform": {"x": 1.5, "y": 0, "z": 26}}]})";
 
 class ServicesStartRunTest : public ::testing::Test {
 protected:
@@ -35,14 +30,6 @@ protected:
     std::string Write(const char* name, const std::string& text) const {
         std::ofstream(files.path() / name) << text;
         return (files.path() / name).string();
-    }
-    static std::vector<nlohmann::json> Dumps(const std::string& out) {
-        std::vector<nlohmann::json> dumps;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);)
-            if (line.starts_with("state "))
-                dumps.push_back(nlohmann::json::parse(line.substr(6)));
-        return dumps;
     }
 
     TempDir data;
@@ -71,7 +58,7 @@ TEST_F(ServicesStartRunTest, ARemoteSpeedMultiplierNearZeroStillMovesTheBoy) {
         "6.5 click tapToStartButton\n7 dump\n10 click noThanksButton\n11 click tapToStartButton\n"
         "12 dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    const std::vector<nlohmann::json> dumps = StateDumps(run.out);
     ASSERT_EQ(dumps.size(), 2u);
     ASSERT_EQ(dumps[1]["gameState"], "GamePlayingState");
     const float speed = dumps[0]["boy"]["speed"];
