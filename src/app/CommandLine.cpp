@@ -23,8 +23,8 @@ bool ParseWindowSize(std::string_view text, int& width, int& height) {
         return false;
     auto number = [](std::string_view digits, int& value) {
         auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        return error == std::errc() && end == digits.data() + digits.size() &&
-               value >= smallest && value <= largest;
+        return error == std::errc() && end == digits.data() + digits.size() && value >= smallest &&
+               value <= largest;
     };
     int w = 0, h = 0;
     if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h))
@@ -56,13 +56,13 @@ void AddRunOptions(CLI::App& app, Options& o) {
     app.add_option("--frame-rate", o.frameRate, "headless: frames per second of the virtual clock")
         ->check(CLI::Range(1.0, 1000.0));
     app.add_option_function<std::string>(
-           "--window-size",
-           [&o](const std::string& size) {
-               if (!ParseWindowSize(size, o.windowWidth, o.windowHeight))
-                   throw CLI::ValidationError("--window-size",
-                                              "expected WIDTHxHEIGHT (e.g. 390x844), not " + size);
-           },
-           "windowed: the window's size in pixels, WIDTHxHEIGHT (default 540x960)");
+        "--window-size",
+        [&o](const std::string& size) {
+            if (!ParseWindowSize(size, o.windowWidth, o.windowHeight))
+                throw CLI::ValidationError("--window-size",
+                                           "expected WIDTHxHEIGHT (e.g. 390x844), not " + size);
+        },
+        "windowed: the window's size in pixels, WIDTHxHEIGHT (default 540x960)");
     app.add_option("--screenshot", o.screenshotPath, "windowed: write a PNG of the frame shown");
     app.add_option("--screenshot-at", o.screenshotAt, "windowed: when to take the screenshot (s)")
         ->check(CLI::NonNegativeNumber);

@@ -6,12 +6,12 @@
 #include "platform/ui/Button.h"
 #include "scene/ScreenBuilders.h"
 #include "scene/ScreenParts.h"
-#include "skins/CanvasPlacement.h"
 #include "screens/GameOverCanvas.h"
-#include "screens/IntroHandler.h"
 #include "screens/HoldInView.h"
+#include "screens/IntroHandler.h"
 #include "screens/LevelCompleteCanvas.h"
 #include "screens/SplashCanvas.h"
+#include "skins/CanvasPlacement.h"
 
 using namespace ScreenParts;
 
@@ -125,8 +125,7 @@ void BuildIntro(GameObject& canvas, GameManager& hub) {
         &Rect(ToggleButton(intro, "hapticsButton", 100, "vibration", toggleHaptics,
                            handler.hapticsActiveImage, handler.hapticsPassiveImage));
     handler.introBoyContainer = &IntroStand(intro, hub, "introBoyContainer", -introStandX);
-    handler.introObstacleContainer =
-        &IntroStand(intro, hub, "introObstacleContainer", introStandX);
+    handler.introObstacleContainer = &IntroStand(intro, hub, "introObstacleContainer", introStandX);
 }
 
 void BuildGameOver(GameObject& canvas, GameManager& hub) {

@@ -40,8 +40,8 @@ protected:
         return levels.path().string();
     }
     ProcessResult Run(std::vector<std::string> extra, const std::string& script) const {
-        std::vector<std::string> args{"--headless", "--seed", "1", "--data-dir", Data(),
-                                      "--script", "-"};
+        std::vector<std::string> args{"--headless", "--seed",   "1", "--data-dir",
+                                      Data(),       "--script", "-"};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunTumbletot(args, script);
     }
@@ -59,8 +59,8 @@ protected:
 
 TEST_F(ProgressKeptRunTest, ALevelCompletedAndTheAppClosedOnItsScreenKeepsItsPoints) {
     Store("Score", "int", "100");
-    ProcessResult run = Run({"--levels-dir", Levels()},
-                            std::string(playTheLevel) + "15 dump\n15.1 quit\n");
+    ProcessResult run =
+        Run({"--levels-dir", Levels()}, std::string(playTheLevel) + "15 dump\n15.1 quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<nlohmann::json> dumps = StateDumps(run.out);
     ASSERT_EQ(dumps.size(), 1u);

@@ -79,9 +79,9 @@ protected:
     }
     // Only `panel` of the full-screen panels up, the HUD under it.
     void Show(const std::vector<const char*>& shown) {
-        for (const char* panel : {"introCanvas", "gameOverCanvas", "levelCompleteCanvas",
-                                  "skinCanvas", "rateUsCanvas", "boardingCanvas",
-                                  "skinUnlockCanvas", "splashCanvas", "frenzyPanel"})
+        for (const char* panel :
+             {"introCanvas", "gameOverCanvas", "levelCompleteCanvas", "skinCanvas", "rateUsCanvas",
+              "boardingCanvas", "skinUnlockCanvas", "splashCanvas", "frenzyPanel"})
             Named(panel).SetActive(false);
         for (const char* name : shown) Named(name).SetActive(true);
     }
@@ -225,7 +225,8 @@ TEST_F(ScreenLayoutTest, TheIntroShowsTheWornBoySkinAndObstacleSkin) {
     RunFrames(1);
     EXPECT_EQ(boyModel->wornName(), "Frankie");
     EXPECT_NE(obstacleModel->color, before) << "the obstacle follows the worn obstacle skin";
-    EXPECT_EQ(obstacleModel->color, hub().skinManager->currentObstacleSkin->obstacleBodyMaterial.color)
+    EXPECT_EQ(obstacleModel->color,
+              hub().skinManager->currentObstacleSkin->obstacleBodyMaterial.color)
         << "the body of the worn skin";
 
     hub().StartGame();

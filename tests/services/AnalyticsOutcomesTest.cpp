@@ -82,7 +82,7 @@ TEST_F(AnalyticsOutcomesTest, EventsWhileTheCheckRunsWaitWithinABoundAndGoOnceIt
     EXPECT_EQ(analytics.sentEvents().front(), "level1_start") << "in the order raised";
     EXPECT_EQ(std::count(logLines.begin(), logLines.end(),
                          "warning Analytics is not ready yet: dropping " +
-                                               LevelStartName(raised - 5) + " and later events"),
+                             LevelStartName(raised - 5) + " and later events"),
               1);
 }
 

@@ -48,8 +48,12 @@ DateTime LocalClockSource::SystemNow() {
     std::tm local{};
     localtime_r(&now, &local);
     // A leap second (60) is folded into the one before it; DateTime has none.
-    return DateTime{local.tm_year + 1900,        local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                    local.tm_min,                std::min(local.tm_sec, 59),
+    return DateTime{local.tm_year + 1900,
+                    local.tm_mon + 1,
+                    local.tm_mday,
+                    local.tm_hour,
+                    local.tm_min,
+                    std::min(local.tm_sec, 59),
                     static_cast<int>(sinceEpoch % 1000)};
 }
 
