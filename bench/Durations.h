@@ -1,8 +1,6 @@
 #pragma once
 // Times of single operations inside one benchmark, for percentiles that Google Benchmark's
 // means do not give; reported as counters in microseconds.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -31,7 +29,9 @@ public:
         return microseconds_[at];
     }
 
-    void Report(benchmark::State& state, const std::string& name, double fraction) {
+    // As a counter of a Google Benchmark state.
+    template <class State>
+    void Report(State& state, const std::string& name, double fraction) {
         state.counters[name] = Percentile(fraction);
     }
 

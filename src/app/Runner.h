@@ -40,6 +40,8 @@ public:
     // The desktop's loop (DesktopLoop.cpp, in the desktop app alone): frames until the run is
     // over, paced to the display; then Finish.
     int Run();
+    // The real seconds of the run so far, as a `dump` line stamps them.
+    double realTime() const { return realTime_; }
 
 private:
     bool Over() const;

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <future>
 #include <string_view>
 #include <thread>
 
@@ -15,6 +14,7 @@
 #include "engine/input/InputState.h"
 #include "engine/render/CanvasLayout.h"
 #include "engine/resources/ResourceLocator.h"
+#include "platform/BackgroundTask.h"
 
 namespace device {
 
@@ -36,10 +36,11 @@ bool IsInvisibleDriver() {
     return !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
 }
 
-void AskForGl33Core() {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+void AskForGlContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        glContextEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, glContextMajor);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, glContextMinor);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
@@ -65,12 +66,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, std::string& e
     // The font bakes and the sprites decode while the window and its context open.
     auto font = std::make_unique<FontAtlas>();
     std::string fontError;
-    auto baked = std::async(std::launch::async, [&font, &fontError] {
+    auto baked = StartInBackground([&font, &fontError] {
         return font->Bake(TUMBLETOT_FONTS_DIR, fontError);
     });
     auto sprites = std::make_unique<SpriteCache>(engine::ResourceLocator::Root() / "sprites");
-    auto decoded = std::async(std::launch::async, [&sprites] { sprites->Preload(); });
-    AskForGl33Core();
+    auto decoded = StartInBackground([&sprites] { sprites->Preload(); });
+    AskForGlContext();
     std::unique_ptr<SdlWindow> w(new SdlWindow);
     w->handles_ = std::make_unique<Handles>();
     w->handles_->window = SDL_CreateWindow(

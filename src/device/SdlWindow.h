@@ -1,5 +1,6 @@
 #pragma once
-// The desktop window: SDL2 with an OpenGL 3.3 core context, portrait, resizable, high-DPI aware.
+// The window: SDL2 with an OpenGL 3.3 core context (WebGL 2 in the browser), portrait, resizable,
+// high-DPI aware.
 // Implements: the mouse, touch and the space bar as the finger (with taps on the canvas's
 // buttons), Escape and focus changes handed to the app, F11 for fullscreen, drawing through
 // GlRenderer, PNG screenshots, pacing frames to the display's rate.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/BackgroundTask.h"
 #include "platform/Resources.h"
 
 LevelReadAhead::~LevelReadAhead() {
@@ -12,8 +13,7 @@ void LevelReadAhead::Start(const std::string& name) {
     Finish();
     if (ahead_ && ahead_->name == name)
         return;
-    pending_ = std::async(std::launch::async,
-                          [name] { return ReadNow(name, Resources::Stamp(name)); });
+    pending_ = StartInBackground([name] { return ReadNow(name, Resources::Stamp(name)); });
 }
 
 const LevelReadAhead::Read& LevelReadAhead::Take(const std::string& name) {

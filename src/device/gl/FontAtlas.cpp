@@ -9,6 +9,8 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
+#include "platform/BackgroundTask.h"
+
 namespace device {
 namespace {
 
@@ -148,7 +150,7 @@ bool FontAtlas::Bake(const std::filesystem::path& dir, std::string& error) {
             return false;
     }
     // The faces bake side by side: it is most of the start-up time.
-    auto bold = std::async(std::launch::async, [this] { return BakeGlyphs(*faces_[1]); });
+    auto bold = StartInBackground([this] { return BakeGlyphs(*faces_[1]); });
     std::vector<Bitmap> baked[] = {BakeGlyphs(*faces_[0]), bold.get()};
     Baker baker;
     std::vector<std::pair<Glyph*, Vector2>> placed;

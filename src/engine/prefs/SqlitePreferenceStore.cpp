@@ -12,6 +12,11 @@
 namespace engine {
 namespace {
 
+std::function<void()>& CommitListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+
 std::unique_ptr<ExclusiveFileLock> LockFolder(const std::filesystem::path& dataDir,
                                               std::string& error) {
     int errorNumber = 0;
@@ -128,11 +133,17 @@ void SqlitePreferenceStore::Save() {
     if (pending_.empty())
         return;
     std::string error;
-    if (database_->Apply(pending_, error))
+    if (database_->Apply(pending_, error)) {
         pending_.clear();
-    else
+        if (CommitListener())
+            CommitListener()();
+    } else
         Log::Error("could not save the settings to " + file_.string() + " (" + error +
                    "); the changes are kept for the next save");
+}
+
+void SqlitePreferenceStore::SetCommitListener(std::function<void()> listener) {
+    CommitListener() = std::move(listener);
 }
 
 template <typename T>

@@ -3,6 +3,7 @@
 // deletes wait there until Save() writes them in one transaction. One store per data folder at
 // a time: the folder is locked for the store's lifetime, also against other processes.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -42,6 +43,10 @@ public:
     const PreferenceMap& values() const { return values_; }
     // True while sets or deletes wait for a Save (or after one that failed).
     bool HasUnsavedChanges() const { return !pending_.empty(); }
+
+    // Called after every Save that wrote changes: the browser copies the data folder to its
+    // persistent storage then. An empty function stops the calls.
+    static void SetCommitListener(std::function<void()> listener);
 
 private:
     SqlitePreferenceStore(std::filesystem::path file, std::unique_ptr<ExclusiveFileLock> lock,

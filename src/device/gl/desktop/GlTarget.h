@@ -7,4 +7,9 @@ namespace device {
 
 inline constexpr const char* glShaderHeader = "#version 330 core\nprecision mediump float;\n";
 
+// The context the window asks for.
+inline constexpr bool glContextEs = false;
+inline constexpr int glContextMajor = 3;
+inline constexpr int glContextMinor = 3;
+
 }  // namespace device

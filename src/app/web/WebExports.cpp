@@ -1,0 +1,84 @@
+// What the page's script calls: the state a `dump` prints, where a named control is on the
+// canvas, and a storage failure to report.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ControlLookup.h"
+#include "app/StateDump.h"
+#include "app/web/WebGame.h"
+#include "engine/Engine.h"
+#include "engine/render/CanvasLayout.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+std::string reply;  // the last answer, alive until the next call
+
+const char* Reply(std::string text) {
+    reply = std::move(text);
+    return reply.c_str();
+}
+
+// The control itself is topmost at its centre: not hidden, not covered by another control.
+bool Touchable(const Scene& scene, Button& button, const engine::CanvasRect& rect) {
+    std::vector<engine::CanvasLayout::Element> elements;
+    engine::CanvasLayout::Collect(scene, elements);
+    return engine::CanvasLayout::ButtonAt(elements, rect.center()) == &button;
+}
+
+}  // namespace
+
+void LogStorageWarning() {
+    static bool said = false;
+    char text[512] = "";
+    EM_ASM({ stringToUTF8(Module.storageWarning || "", $0, $1); }, text, int(sizeof text));
+    if (said || !*text)
+        return;
+    said = true;
+    Log::Warning(text);
+}
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* tumbletot_state() {
+    WebGame& game = TheWebGame();
+    if (!game.runner)
+        return "null";
+    return Reply(StateDump::Collect(game.session->engine().scene(), game.runner->realTime()).dump());
+}
+
+// In CSS pixels from the canvas's top left corner; null when missing, hidden or covered.
+EMSCRIPTEN_KEEPALIVE const char* tumbletot_control(const char* name) {
+    WebGame& game = TheWebGame();
+    if (!game.session)
+        return "null";
+    const Scene& scene = game.session->engine().scene();
+    Button* button = FindControl(scene, name);
+    if (!button)
+        return "null";
+    const engine::CanvasRect rect = engine::CanvasLayout::RectOf(button->gameObject());
+    if (!Touchable(scene, *button, rect))
+        return "null";
+    double width = 0, height = 0;
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    const engine::CanvasRect fit =
+        engine::CanvasLayout::Fit({static_cast<float>(width), static_cast<float>(height)});
+    const float scale = fit.size().x / engine::CanvasLayout::referenceSize.x;
+    const double left = fit.min.x + rect.min.x * scale;
+    const double top = height - (fit.min.y + rect.max.y * scale);
+    return Reply("{\"x\":" + std::to_string(left) + ",\"y\":" + std::to_string(top) +
+                 ",\"width\":" + std::to_string(rect.size().x * scale) +
+                 ",\"height\":" + std::to_string(rect.size().y * scale) + "}");
+}
+
+EMSCRIPTEN_KEEPALIVE void tumbletot_storage_failed() {
+    LogStorageWarning();
+}
+
+}  // extern "C"

@@ -1,0 +1,64 @@
+// Keeps /data, the game's data folder, in the browser's IndexedDB: read back before main starts,
+// written after every settings commit and when the page is hidden or left. Storage refused or
+// full (private mode, quota) leaves the game playing on memory alone, said once.
+(function () {
+  var refused = "progress will not be kept: the browser refused its storage";
+  var syncing = false;
+  var again = false;
+
+  function warn(text) {
+    if (Module.storageWarning) return;
+    Module.storageWarning = text;
+    if (Module.calledRun && Module._tumbletot_storage_failed) Module._tumbletot_storage_failed();
+  }
+
+  function why(error) {
+    return error && (error.message || error.name || String(error));
+  }
+
+  // One copy at a time; a commit meanwhile asks for one more after it.
+  function sync() {
+    if (Module.storageWarning) return;
+    if (syncing) { again = true; return; }
+    syncing = true;
+    try {
+      FS.syncfs(false, function (error) {
+        syncing = false;
+        if (error) warn(refused + " (" + why(error) + ")");
+        else if (again) { again = false; sync(); }
+      });
+    } catch (error) {
+      syncing = false;
+      warn(refused + " (" + why(error) + ")");
+    }
+  }
+  Module.tumbletotSyncStore = sync;
+
+  Module.preRun = [].concat(Module.preRun || [], function () {
+    FS.mkdir("/data");
+    try {
+      if (typeof indexedDB === "undefined" || !indexedDB) throw new Error("no IndexedDB");
+      FS.mount(IDBFS, {}, "/data");
+    } catch (error) {
+      warn(refused + " (" + why(error) + ")");
+      return;
+    }
+    addRunDependency("tumbletot-data");
+    try {
+      FS.syncfs(true, function (error) {
+        if (error) warn(refused + " (" + why(error) + ")");
+        removeRunDependency("tumbletot-data");
+      });
+    } catch (error) {
+      warn(refused + " (" + why(error) + ")");
+      removeRunDependency("tumbletot-data");
+    }
+  });
+
+  if (typeof document !== "undefined") {
+    document.addEventListener("visibilitychange", function () {
+      if (document.visibilityState === "hidden") sync();
+    });
+    window.addEventListener("pagehide", sync);
+  }
+})();
