@@ -134,3 +134,18 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, Options& o
         options.dataDir = DefaultDataDir();
     return result;
 }
+
+std::optional<int> StatusWithoutRun(const CommandLineResult& parsed, std::ostream& out,
+                                    std::ostream& err) {
+    switch (parsed.outcome) {
+        case CommandLineResult::Help:
+            out << parsed.message;
+            return 0;
+        case CommandLineResult::Error:
+            err << "tumbletot: " << parsed.message << std::endl;
+            return 2;
+        case CommandLineResult::Run:
+            break;
+    }
+    return std::nullopt;
+}

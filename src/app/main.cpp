@@ -65,15 +65,8 @@ int Play(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     CommandLineResult parsed = ParseCommandLine(argc, argv, options);
-    switch (parsed.outcome) {
-        case CommandLineResult::Help:
-            std::cout << parsed.message;
-            return 0;
-        case CommandLineResult::Error:
-            return Fail(parsed.message, 2);
-        case CommandLineResult::Run:
-            break;
-    }
+    if (std::optional<int> status = StatusWithoutRun(parsed, std::cout, std::cerr))
+        return *status;
     if (options.prefsCommand)
         return RunPrefsCommand(options.prefsArgs, options.dataDir, std::cout, std::cerr);
     return Play(options);

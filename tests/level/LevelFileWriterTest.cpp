@@ -69,6 +69,33 @@ TEST(LevelFileWriterTest, KeysAreWrittenInDeclarationOrderWithShortFloats) {
 })");
 }
 
+// A float is written as its shortest decimal that reads back as the same float; whole numbers
+// that are no longer in full keep their own digits. Files written before keep their bytes.
+struct WrittenFloat {
+    float value;
+    const char* text;
+};
+
+class LevelFileWriterFloatTest : public ::testing::TestWithParam<WrittenFloat> {};
+
+TEST_P(LevelFileWriterFloatTest, IsWrittenAsItsShortestDecimal) {
+    LevelData level;
+    level.boySpeed = GetParam().value;
+    const std::string text = LevelFileWriter::Write(level);
+    EXPECT_NE(text.find(std::string("\"boySpeed\": ") + GetParam().text + ",\n"), std::string::npos)
+        << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floats, LevelFileWriterFloatTest,
+    ::testing::Values(WrittenFloat{0.1f, "0.1"}, WrittenFloat{1.0f / 3, "0.33333334"},
+                      WrittenFloat{-0.0f, "-0.0"}, WrittenFloat{1e-7f, "1e-07"},
+                      // the gap below a power of two is half the gap above it
+                      WrittenFloat{0x1p-96f, "1.2621775e-29"},
+                      WrittenFloat{0x1p87f, "1.5474251e+26"},
+                      WrittenFloat{33595528.0f, "33595528.0"},
+                      WrittenFloat{3.4028235e38f, "3.4028235e+38"}));
+
 TEST(LevelFileWriterTest, AWrittenLevelReadsBackExactly) {
     LevelData level;
     level.skyBoxIndex = -2;

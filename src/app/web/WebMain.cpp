@@ -92,15 +92,8 @@ WebGame& TheWebGame() {
 int main(int argc, char** argv) {
     game.options.dataDir = "/data";
     CommandLineResult parsed = ParseCommandLine(argc, argv, game.options);
-    switch (parsed.outcome) {
-        case CommandLineResult::Help:
-            std::cout << parsed.message;
-            return 0;
-        case CommandLineResult::Error:
-            return Fail(parsed.message, 2);
-        case CommandLineResult::Run:
-            break;
-    }
+    if (std::optional<int> status = StatusWithoutRun(parsed, std::cout, std::cerr))
+        return *status;
     if (game.options.prefsCommand)
         return RunPrefsCommand(game.options.prefsArgs, game.options.dataDir, std::cout,
                                std::cerr);
