@@ -58,8 +58,8 @@ int Play(const Options& options) {
     // SDL's browser driver; the desktop's check for a display does not apply.
     setenv("SDL_VIDEODRIVER", "emscripten", 1);
     std::string error;
-    game.window = device::SdlWindow::Open(device::SdlWindow::defaultWidth,
-                                          device::SdlWindow::defaultHeight, error);
+    // The page's style sizes the canvas; SDL follows it (and the pixel ratio) from then on.
+    game.window = device::SdlWindow::Open(options.windowWidth, options.windowHeight, error);
     if (!game.window)
         return Fail(error, 1);
     game.audio = device::OpenAlAudioBackend::Open(error);
