@@ -13,7 +13,8 @@ StateDump::Contributor contributor;
 // Full-screen panels are the scene objects with these names.
 const char* const panelNames[] = {"introCanvas",      "gameOverCanvas", "levelCompleteCanvas",
                                   "skinCanvas",       "rateUsCanvas",   "boardingCanvas",
-                                  "skinUnlockCanvas", "splashCanvas",   "hud"};
+                                  "skinUnlockCanvas", "splashCanvas",   "hud",
+                                  "pauseOverlay",     "adOverlay"};
 
 double Rounded(double value, double step) {
     return std::round(value / step) * step;

@@ -21,6 +21,7 @@
 #include "platform/tween/Tweens.h"
 #include "presentation/AudioManager.h"
 #include "presentation/HapticsManager.h"
+#include "screens/Activatable.h"
 #include "services/AnalyticsManager.h"
 #include "skins/SkinManager.h"
 
@@ -91,7 +92,7 @@ void GameManager::OnStart() {
     assert(skipLevelButtonRectTransform && "skipLevelButton needs a RectTransform to slide with");
     skipLevelButtonRectTransform->anchoredPosition = {skipLevelHiddenX, 0};
     countDownSlider->gameObject().SetActive(false);
-    stateMachine->SetState(std::make_shared<GameIntroState>());
+    EnterState(std::make_shared<GameIntroState>());
 }
 
 void GameManager::OnDestroy() {
@@ -144,20 +145,20 @@ void GameManager::ClearPerfectStars() {
 
 void GameManager::StartGame() {
     if (boarded) {
-        stateMachine->SetState(std::make_shared<GamePlayingState>());
+        EnterState(std::make_shared<GamePlayingState>());
         return;
     }
-    stateMachine->SetState(std::make_shared<GameBoardingState>());
+    EnterState(std::make_shared<GameBoardingState>());
     boarded = true;
     settings->SetBoarded(true);
 }
 
 void GameManager::DoGameOver() {
-    stateMachine->SetState(std::make_shared<GameOverState>());
+    EnterState(std::make_shared<GameOverState>());
 }
 
 void GameManager::DoLevelEnd() {
-    stateMachine->SetState(std::make_shared<GameLevelCompleteState>());
+    EnterState(std::make_shared<GameLevelCompleteState>());
 }
 
 void GameManager::DoNextLevel() {
@@ -170,11 +171,11 @@ void GameManager::DoNextLevel() {
         UnlockObstacleSkin(obstacleSkin);
         return;
     }
-    stateMachine->SetState(std::make_shared<GameIntroState>());
+    EnterState(std::make_shared<GameIntroState>());
 }
 
 void GameManager::Restart() {
-    stateMachine->SetState(std::make_shared<GameIntroState>());
+    EnterState(std::make_shared<GameIntroState>());
 }
 
 void GameManager::RestartLevel() {
@@ -213,21 +214,37 @@ void GameManager::DoGet3xScore(Object&, const EventArgs&) {
 }
 
 void GameManager::RestoreTimeScale() {
-    SetTimeScale(1);
+    RunTimeAt(1);
 }
 
 void GameManager::DoSloMo() {
-    SetTimeScale(sloMoTimeScale);
+    RunTimeAt(sloMoTimeScale);
 }
 
 void GameManager::PauseGame() {
-    SetTimeScale(0);
-    AudioListener::SetPaused(true);
+    paused = true;
+    if (pauseOverlay)
+        pauseOverlay->Activate();
+    StopOrRunTime();
 }
 
 void GameManager::UnpauseGame() {
-    RestoreTimeScale();
-    AudioListener::SetPaused(!settings->GetMusicEnabled());
+    paused = false;
+    if (pauseOverlay)
+        pauseOverlay->Deactivate();
+    StopOrRunTime();
+}
+
+void GameManager::TogglePause() {
+    if (paused)
+        UnpauseGame();
+    else
+        PauseGame();
+}
+
+void GameManager::SetPauseOffered(bool offered) {
+    if (pauseButton)
+        pauseButton->SetActive(offered);
 }
 
 void GameManager::SetCameraSchemeIdx() {
@@ -301,6 +318,29 @@ void GameManager::BankPoints(int points, const std::function<void()>& alsoStore)
 void GameManager::SetTimeScale(float scale) {
     Time::SetTimeScale(scale);
     Time::SetFixedDeltaTime(scale * fixedStepAtNormalSpeed);
+}
+
+void GameManager::RunTimeAt(float scale) {
+    runningTimeScale = scale;
+    if (!paused)
+        SetTimeScale(scale);
+}
+
+void GameManager::StopOrRunTime() {
+    if (paused) {
+        SetTimeScale(0);
+        AudioListener::SetPaused(true);
+    } else {
+        SetTimeScale(runningTimeScale);
+        AudioListener::SetPaused(!settings->GetMusicEnabled());
+    }
+}
+
+void GameManager::EnterState(std::shared_ptr<State> state) {
+    SetPauseOffered(false);
+    if (paused)
+        UnpauseGame();
+    stateMachine->SetState(std::move(state));
 }
 
 void GameManager::PlaceCameraHolder(int schemeIdx) {

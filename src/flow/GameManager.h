@@ -30,6 +30,7 @@ class NotificationsManager;
 class SkinsGrid;
 class ObstacleSkinsGrid;
 class Follow;
+class Activatable;
 
 class GameManager : public Component {
 public:
@@ -82,12 +83,17 @@ public:
     Ref<GameObject> perfectStar3;
     Ref<GameObject> perfectStar4;
     Ref<Transform> gameLight;
+    // The pause control, offered only while time matters, and the overlay that is up exactly
+    // while the game is paused. A scene may have neither.
+    Ref<GameObject> pauseButton;
+    Ref<Activatable> pauseOverlay;
 
     // Kept by the game.
     int score = 0;
     int scoreInLevel = 0;
     int multiplierInLevel = 1;
     bool boarded = false;
+    bool paused = false;  // by the player, with the pause control
 
     // Tunables.
     float maxLevelHeight = 13.0f;
@@ -134,11 +140,17 @@ public:
     void DoSkipLevel(Object& sender, const EventArgs& args);
     void DoGet3xScore(Object& sender, const EventArgs& args);
 
-    // Time.
+    // Time. While the game is paused, time stands still and a new scale (slow motion, its end)
+    // waits for the resume.
     void RestoreTimeScale();
     void DoSloMo();
     void PauseGame();
     void UnpauseGame();
+    // The pause control: pauses, or resumes a paused game.
+    void TogglePause();
+    // The states where time matters (a run, the tutorial, the game over) offer the pause control
+    // on entry; every change of state takes it away and ends a pause.
+    void SetPauseOffered(bool offered);
 
     // Camera and controls.
     void SetCameraSchemeIdx();
@@ -195,9 +207,16 @@ private:
     // Adds `points` to the banked score and stores it with whatever `alsoStore` writes.
     void BankPoints(int points, const std::function<void()>& alsoStore);
     void SetTimeScale(float scale);
+    // Time runs at `scale` from now on, or from the resume while it stands still.
+    void RunTimeAt(float scale);
+    // Stops time and sound while the game is paused; otherwise runs them as they would be now.
+    void StopOrRunTime();
+    void EnterState(std::shared_ptr<State> state);
     void PlaceCameraHolder(int schemeIdx);
 
     std::unique_ptr<StateMachine> stateMachine;
+    // The scale time runs at when nothing stops it: 1, or the slow motion's after a game over.
+    float runningTimeScale = 1;
     int lastRequestedSkinByRewardedAd = 0;
     int lastRequestedObstacleSkinByRewardedAd = 0;
     // The handler of the latest rewarded request, so that a newer request can replace it.

@@ -10,11 +10,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::Not;
 
-// A bare track that ends a few steps from the start.
-constexpr char endsSoon[] = R"({"items": [
- {"itemType": "Floor", "transform": {"x": 1.5, "y": 0, "z": 13, "xScale": 3, "zScale": 26}},
- {"itemType": "LevelEnder", "transform": {"x": 1.5, "y": 0, "z": 8}}]})";
-
 struct ReachCase {
     const char* what;
     int nextLevel;
@@ -68,8 +63,8 @@ TEST(ControlReachRunTest, AClickReachesOnlyWhatATapAtTheControlsCentreWould) {
         SCOPED_TRACE(c.what);
         HeadlessRun run;
         run.SetPref("NextLevel", c.nextLevel);
-        run.SetLevel(c.nextLevel, endsSoon);
-        run.SetLevel(c.nextLevel + 1, endsSoon);
+        run.SetLevel(c.nextLevel, endsSoonLevel);
+        run.SetLevel(c.nextLevel + 1, endsSoonLevel);
         ProcessResult result = run.Play(std::string(c.script) + "+0.1 quit\n", c.options);
         EXPECT_EQ(result.err, c.err);
         std::vector<nlohmann::json> dumps = StateDumps(result.out);

@@ -78,19 +78,14 @@ TEST_F(WindowedControlsTest, MouseSpaceBarAndEscapePlayTheGame) {
     EXPECT_EQ(dumps[4]["timeScale"], 1.0) << "and resumes";
 }
 
-// A bare track that ends a few steps from the start.
-constexpr char endsSoon[] = R"({"items": [
- {"itemType": "Floor", "transform": {"x": 1.5, "y": 0, "z": 13, "xScale": 3, "zScale": 26}},
- {"itemType": "LevelEnder", "transform": {"x": 1.5, "y": 0, "z": 8}}]})";
-
 TEST_F(WindowedControlsTest, ScreensThatCoverTheGameTakeEveryTapOnThem) {
     if (!HaveXvfb() || !HaveXdotool())
         GTEST_SKIP() << "xvfb-run or xdotool is not installed (scripts/setup installs both)";
     HeadlessRun session;
     // Level 4 brings the rating prompt once it is completed.
     session.SetPref("NextLevel", 4);
-    session.SetLevel(4, endsSoon);
-    session.SetLevel(5, endsSoon);
+    session.SetLevel(4, endsSoonLevel);
+    session.SetLevel(5, endsSoonLevel);
     std::string start = ClickAt("tapToStartButton");
     std::string gallery = ClickAt("skinGalleryButton");
     std::string next = ClickAt("continueButton");
