@@ -4,6 +4,7 @@
 
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -48,6 +49,7 @@ nlohmann::json StateDump::Collect(const Scene& scene, double realSeconds) {
     state["t"] = Rounded(realSeconds, 0.001);
     state["timeScale"] = Time::timeScale();
     state["fixedDeltaTime"] = Time::fixedDeltaTime();
+    state["audioPaused"] = AudioListener::paused();
     state["screens"] = ActivePanels(scene);
     state["labels"] = ActiveLabels(scene);
     if (contributor)

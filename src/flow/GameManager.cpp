@@ -17,8 +17,10 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/ads/AdScreen.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
 #include "presentation/AudioManager.h"
 #include "presentation/HapticsManager.h"
 #include "screens/Activatable.h"
@@ -93,6 +95,11 @@ void GameManager::OnStart() {
     skipLevelButtonRectTransform->anchoredPosition = {skipLevelHiddenX, 0};
     countDownSlider->gameObject().SetActive(false);
     EnterState(std::make_shared<GameIntroState>());
+}
+
+// On a phone the app pauses under a full-screen ad; here the game follows the ad on the screen.
+void GameManager::OnFrame() {
+    FollowAdScreen();
 }
 
 void GameManager::OnDestroy() {
@@ -257,6 +264,9 @@ void GameManager::SetCameraSchemeIdx() {
 }
 
 void GameManager::SetSkipLevelButtonVisible(bool visible) {
+    // A control sliding away belongs to a run that is over: it takes no more taps.
+    if (auto* button = skipLevelButton->GetComponent<Button>())
+        button->interactable = visible;
     RectTransform& control = *skipLevelButtonRectTransform;
     float from = visible ? skipLevelHiddenX : skipLevelShownX;
     float to = visible ? skipLevelShownX : skipLevelHiddenX;
@@ -292,16 +302,50 @@ void GameManager::ShowInterstitialIfDue() {
     int level = levelManager->currentLevel;
     if (adManager->ShouldShowInterstitial(level))
         adManager->ShowInterstitialAd(level);
+    FollowAdScreen();
 }
 
 void GameManager::ShowRewardedAdFor(AdEventHandler::Operation<GameManager> handler) {
-    // Only the latest request earns the reward: a handler left from a show that never started,
-    // or was closed early, would otherwise run at some later reward for another action.
-    if (pendingRewardHandler)
-        adManager->rewardedAdWon.Unsubscribe(*pendingRewardHandler);
-    pendingRewardHandler = AdEventHandler(*this, handler);
-    adManager->rewardedAdWon.Subscribe(*pendingRewardHandler);
+    // Only the latest request earns the reward: one left from a show that never started, or was
+    // closed early, would otherwise act at some later reward won for another action.
+    const std::shared_ptr<State>& asking = stateMachine->currentState;
+    rewardRequest = RewardRequest{handler, asking, asking ? asking->Name() : ""};
+    AdEventHandler won(*this, &GameManager::HandleRewardedAdWon);
+    adManager->rewardedAdWon.Unsubscribe(won);
+    adManager->rewardedAdWon.Subscribe(won);
     adManager->ShowRewardedAd(levelManager->currentLevel);
+    FollowAdScreen();
+}
+
+// A reward the SDK reports late, once the player has moved on, would act on a state it was not
+// meant for (a skip after the run died): it is dropped.
+void GameManager::HandleRewardedAdWon(Object& sender, const EventArgs& args) {
+    std::optional<RewardRequest> request = std::move(rewardRequest);
+    rewardRequest.reset();
+    if (!request)
+        return;
+    if (request->askedIn.lock() != stateMachine->currentState) {
+        Log::Warning("Dropping a reward: " + request->askedInName +
+                     ", which asked for it, is over");
+        return;
+    }
+    (this->*request->action)(sender, args);
+}
+
+void GameManager::CountRewardInCurrentState() {
+    if (rewardRequest && stateMachine->currentState) {
+        rewardRequest->askedIn = stateMachine->currentState;
+        rewardRequest->askedInName = stateMachine->currentState->Name();
+    }
+}
+
+void GameManager::FollowAdScreen() {
+    AdScreen::Source* ads = AdScreen::Source::Installed();
+    bool covered = ads && ads->Current().adShowing;
+    if (covered == adOnScreen)
+        return;
+    adOnScreen = covered;
+    StopOrRunTime();
 }
 
 void GameManager::BankPoints(int points, const std::function<void()>& alsoStore) {
@@ -322,12 +366,12 @@ void GameManager::SetTimeScale(float scale) {
 
 void GameManager::RunTimeAt(float scale) {
     runningTimeScale = scale;
-    if (!paused)
+    if (!TimeStopped())
         SetTimeScale(scale);
 }
 
 void GameManager::StopOrRunTime() {
-    if (paused) {
+    if (TimeStopped()) {
         SetTimeScale(0);
         AudioListener::SetPaused(true);
     } else {

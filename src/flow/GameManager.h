@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "ads/AdEventHandler.h"
 #include "ads/EventArgs.h"
@@ -132,7 +133,8 @@ public:
     void Restart();
     void RestartLevel();
 
-    // Rewarded actions: each handler runs once, when the reward of the ad shown is won.
+    // Rewarded actions: each handler runs once, when the reward of the ad shown is won, and only
+    // while the state that asked for it is still the current one.
     void Revive();
     void SkipLevel();
     void Get3xScore();
@@ -140,8 +142,8 @@ public:
     void DoSkipLevel(Object& sender, const EventArgs& args);
     void DoGet3xScore(Object& sender, const EventArgs& args);
 
-    // Time. While the game is paused, time stands still and a new scale (slow motion, its end)
-    // waits for the resume.
+    // Time. While the game is paused, or a full-screen ad covers it, time stands still and sound
+    // is paused; a new scale (slow motion, its end) waits for the resume.
     void RestoreTimeScale();
     void DoSloMo();
     void PauseGame();
@@ -190,11 +192,18 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
 private:
-    // Subscribes `handler` to the next won reward, then asks for a rewarded ad.
+    // Remembers `handler` and the state asking, listens for the next won reward, then asks for a
+    // rewarded ad.
     void ShowRewardedAdFor(AdEventHandler::Operation<GameManager> handler);
+    void HandleRewardedAdWon(Object& sender, const EventArgs& args);
+    // The pending reward counts in the state now current, for an action that moves on at once.
+    void CountRewardInCurrentState();
+    // Stops the game while the ads SDK has a full-screen ad on the screen, and lets it go on after.
+    void FollowAdScreen();
     void HandleRewardedAdWonSkin(Object& sender, const EventArgs& args);
     void HandleRewardedAdWonObstacleSkin(Object& sender, const EventArgs& args);
     void HandleRewardedAdWonUnlockedSkin(Object& sender, const EventArgs& args);
@@ -209,8 +218,10 @@ private:
     void SetTimeScale(float scale);
     // Time runs at `scale` from now on, or from the resume while it stands still.
     void RunTimeAt(float scale);
-    // Stops time and sound while the game is paused; otherwise runs them as they would be now.
+    // Stops time and sound while the game is paused or under an ad; otherwise runs them as they
+    // would be now.
     void StopOrRunTime();
+    bool TimeStopped() const { return paused || adOnScreen; }
     void EnterState(std::shared_ptr<State> state);
     void PlaceCameraHolder(int schemeIdx);
 
@@ -219,8 +230,15 @@ private:
     float runningTimeScale = 1;
     int lastRequestedSkinByRewardedAd = 0;
     int lastRequestedObstacleSkinByRewardedAd = 0;
-    // The handler of the latest rewarded request, so that a newer request can replace it.
-    std::optional<AdEventHandler> pendingRewardHandler;
+    // The latest rewarded request: a newer one replaces it, and its reward counts only in the
+    // state that asked.
+    struct RewardRequest {
+        AdEventHandler::Operation<GameManager> action;
+        std::weak_ptr<State> askedIn;
+        std::string askedInName;
+    };
+    std::optional<RewardRequest> rewardRequest;
+    bool adOnScreen = false;
     // The skip-level control's running slide; a new slide replaces it.
     Tween skipLevelSlide;
     bool skipLevelSlideShows = false;

@@ -88,14 +88,16 @@ void GameManager::WatchAdToBuyObstacleSkin(int skinId) {
 
 void GameManager::WatchAdToBuyUnlockedSkin() {
     ShowRewardedAdFor(&GameManager::HandleRewardedAdWonUnlockedSkin);
-    // The reward, when won, arrives while the intro (or a later state) is current.
+    // The screen does not wait for the ad: the reward, when won, is the intro's.
     EnterState(std::make_shared<GameIntroState>());
+    CountRewardInCurrentState();
 }
 
 void GameManager::WatchAdToBuyUnlockedObstacleSkin() {
     ShowRewardedAdFor(&GameManager::HandleRewardedAdWonUnlockedObstacleSkin);
     skinUnlockCanvas->SetActive(false);
     EnterState(std::make_shared<GameIntroState>());
+    CountRewardInCurrentState();
 }
 
 void GameManager::UnlockBoySkin(int skinToUnlock) {
