@@ -110,8 +110,8 @@ void BuildHud(GameObject& canvas, GameManager& hub, LevelManager& levelManager) 
     BuildSkipLevel(hud, hub);
 }
 
-// Over the screens of a run's end, for the pause holds there too: the overlay hides the game while
-// it is paused and takes every tap on it; the control stays on top of it to resume.
+// Above the game's screens, so that the pause works over the game-over screen too: the overlay
+// hides the game while it is paused and takes every tap on it; the control stays on top of it.
 void BuildPauseControl(GameObject& canvas, GameManager& hub) {
     GameObject& overlay = Cover(canvas, "pauseOverlay");
     overlay.AddComponent<Image>().color = Palette::dim;

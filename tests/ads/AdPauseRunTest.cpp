@@ -32,8 +32,8 @@ void ExpectStoodStill(const nlohmann::json& dump) {
 
 std::vector<nlohmann::json> Play(const std::string& script, std::vector<std::string> options) {
     HeadlessRun run;
-    run.SetLevel(1, blockAheadLevel);
-    run.SetLevel(2, blockAheadLevel);
+    run.SetLevel(1, wallLevel);
+    run.SetLevel(2, wallLevel);
     ProcessResult result = run.Play(script + "+0.1 quit\n", options);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
@@ -87,7 +87,7 @@ TEST(AdPauseRunTest, AnAdClosedWithoutRewardResumesTheRunWhereItStood) {
 // sliding away, has nothing left to skip.
 TEST(AdPauseRunTest, TheSkipLevelControlOfARunThatIsOverTakesNoTap) {
     HeadlessRun run;
-    run.SetLevel(1, blockAheadLevel);
+    run.SetLevel(1, wallLevel);
     ProcessResult result = run.Play(
         "6.5 click tapToStartButton\n8.0 click skipLevelButton\n9 dump\n14 dump\n14.1 quit\n");
     EXPECT_EQ(result.err, "click skipLevelButton: the control is inactive or hidden\n");
@@ -106,7 +106,7 @@ TEST(AdPauseRunTest, AnInterstitialPausesTheGameUnderItToo) {
     std::ofstream(config.path() / "remote.json")
         << R"({"min_secs_to_pass_before_interstitial": 0, "max_secs_to_pass_wout_interstitial": 1})";
     HeadlessRun run;
-    run.SetLevel(1, blockAheadLevel);
+    run.SetLevel(1, wallLevel);
     ProcessResult result = run.Play(
         "6.5 click tapToStartButton\n9.5 click noThanksButton\n10 dump\n"
         "10.5 click tapToStartButton\n15 dump\n15.1 quit\n",
