@@ -20,8 +20,10 @@
 namespace {
 
 // The controls that move the game on, in the order they are tried; reviving would need an ad.
-const char* const onwardControls[] = {"leaveBoardingButton", "continueButton", "laterButton",
-                                      "noThanksButton", "tapToStartButton"};
+// The rating prompt covers the intro until it is answered: without a star, a plain "no".
+const char* const onwardControls[] = {"leaveBoardingButton", "continueButton",
+                                      "laterButton",         "noThanksButton",
+                                      "rateSubmitButton",    "tapToStartButton"};
 // Screens animate in; a player waits for them before tapping.
 constexpr double settleSeconds = 1.0;
 // How far ahead obstacles count, in seconds of running: enough to build the tallest tower.
@@ -105,16 +107,17 @@ void AutoPlayer::BeforeFrame(double realTime) {
     ClickWhenSettled(realTime);
 }
 
+// Only what a player could tap: a control under the splash or a prompt waits for it to go.
 void AutoPlayer::ClickWhenSettled(double realTime) {
     for (const char* name : onwardControls) {
-        Button* button = FindControl(scene_, name);
-        if (!button || !button->IsInteractable())
+        ControlReach reach = ReachControl(scene_, name);
+        if (reach.outcome != ControlReach::Outcome::Reached)
             continue;
         if (waitingOn_ != name) {
             waitingOn_ = name;
             waitingSince_ = realTime;
         } else if (realTime - waitingSince_ >= settleSeconds) {
-            button->Click();
+            reach.button->Click();
             waitingOn_.clear();
         }
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // The built-in player of `--autoplay`. It plays through the player's own input only: it clicks
-// the controls a player would (start, leave the tutorial, continue, decline the revive, later)
+// the controls a player would, where a player's tap would reach them (start, leave the
+// tutorial, continue, decline the revive, later, submit the rating prompt without a star)
 // and holds or releases the pointer to build the tower to the height of the next obstacle,
 // reading the level ahead from the scene. Like a person it misjudges now and then (one
 // obstacle in ten, drawn from its own seeded generator) and now and then overlooks a gap in the

@@ -8,11 +8,17 @@
 #include "app/StateDump.h"
 #include "device/SdlWindow.h"
 #include "engine/Engine.h"
-#include "engine/input/InputState.h"
+#include "engine/render/CanvasLayout.h"
 #include "engine/trace/TraceSink.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "sdk/AdStage.h"
+
+namespace {
+// A script's finger presses the middle of the screen, where no control sits during a run.
+constexpr Vector2 screenMiddle{engine::CanvasLayout::referenceSize.x / 2,
+                               engine::CanvasLayout::referenceSize.y / 2};
+}  // namespace
 
 Runner::Runner(const Options& options, engine::Engine& engine,
                std::vector<InputScript::Event> script, device::SdlWindow* window)
@@ -32,11 +38,13 @@ Runner::Runner(const Options& options, engine::Engine& engine,
     }
 }
 
-// Escape is the pause control's key; the window's focus is the app's.
+// Escape is the pause control's key, working where a tap on the control would; the window's
+// focus is the app's.
 void Runner::ListenToWindow() {
     window_->SetHandlers({[this] {
-                              if (Button* pause = FindControl(engine_.scene(), "pauseButton"))
-                                  pause->Click();
+                              ControlReach pause = ReachControl(engine_.scene(), "pauseButton");
+                              if (pause.outcome == ControlReach::Outcome::Reached)
+                                  pause.button->Click();
                           },
                           [this](bool focused) { engine_.scene().SendAppFocus(focused); }});
 }
@@ -122,14 +130,13 @@ void Runner::ApplyDueScriptEvents() {
 }
 
 void Runner::Apply(const InputScript::Event& event) {
-    auto& input = engine::InputState::Current();
     Scene& scene = engine_.scene();
     switch (event.kind) {
         case InputScript::Kind::Press:
-            input.QueuePress();
+            finger_.PressFinger(scene, screenMiddle, screenMiddle);
             break;
         case InputScript::Kind::Release:
-            input.QueueRelease();
+            finger_.ReleaseFinger(screenMiddle);
             break;
         case InputScript::Kind::Click:
             Click(event.name);
@@ -179,10 +186,11 @@ void Runner::ReportAd(sdk::AdOutcome outcome, const char* command) {
         std::cerr << command << ": no ad is showing" << std::endl;
 }
 
+// A player can only tap what a tap at the control's centre reaches.
 void Runner::Click(const std::string& controlName) {
-    Button* button = FindControl(engine_.scene(), controlName);
-    if (!button)
-        std::cerr << "click " << controlName << ": no such control" << std::endl;
-    else if (!button->Click())
-        std::cerr << "click " << controlName << ": the control is inactive or hidden" << std::endl;
+    ControlReach reach = ReachControl(engine_.scene(), controlName);
+    if (reach.outcome == ControlReach::Outcome::Reached)
+        reach.button->Click();
+    else
+        std::cerr << "click " << controlName << ": " << Describe(reach.outcome) << std::endl;
 }

@@ -13,6 +13,7 @@
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "app/ScriptPlayer.h"
+#include "device/PointerRouter.h"
 
 namespace device {
 class SdlWindow;
@@ -66,4 +67,5 @@ private:
     bool quit_ = false;
     bool screenshotTaken_ = false;
     std::optional<FrameStats> frameStats_;  // with --frame-stats
+    device::PointerRouter finger_;          // the script's press and release
 };

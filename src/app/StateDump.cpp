@@ -4,6 +4,7 @@
 
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -13,7 +14,8 @@ StateDump::Contributor contributor;
 // Full-screen panels are the scene objects with these names.
 const char* const panelNames[] = {"introCanvas",      "gameOverCanvas", "levelCompleteCanvas",
                                   "skinCanvas",       "rateUsCanvas",   "boardingCanvas",
-                                  "skinUnlockCanvas", "splashCanvas",   "hud"};
+                                  "skinUnlockCanvas", "splashCanvas",   "hud",
+                                  "pauseOverlay",     "adOverlay"};
 
 double Rounded(double value, double step) {
     return std::round(value / step) * step;
@@ -47,6 +49,7 @@ nlohmann::json StateDump::Collect(const Scene& scene, double realSeconds) {
     state["t"] = Rounded(realSeconds, 0.001);
     state["timeScale"] = Time::timeScale();
     state["fixedDeltaTime"] = Time::fixedDeltaTime();
+    state["audioPaused"] = AudioListener::paused();
     state["screens"] = ActivePanels(scene);
     state["labels"] = ActiveLabels(scene);
     if (contributor)

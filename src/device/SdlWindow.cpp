@@ -11,7 +11,6 @@
 #include "device/gl/FontAtlas.h"
 #include "device/gl/Gl.h"
 #include "device/gl/SpriteCache.h"
-#include "engine/input/InputState.h"
 #include "engine/render/CanvasLayout.h"
 #include "engine/resources/ResourceLocator.h"
 #include "platform/BackgroundTask.h"
@@ -117,7 +116,6 @@ bool SdlWindow::PollEvents(const Scene& scene) {
 
 void SdlWindow::Handle(const void* sdlEvent, const Scene& scene, bool& open) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
-    auto& input = engine::InputState::Current();
     int w = 0, h = 0;
     SDL_GetWindowSize(handles_->window, &w, &h);
     switch (e.type) {
@@ -149,7 +147,7 @@ void SdlWindow::Handle(const void* sdlEvent, const Scene& scene, bool& open) {
             if (e.key.repeat)
                 break;
             if (e.key.keysym.sym == SDLK_SPACE)
-                input.QueuePress(input.position);
+                SpaceBar(scene, true);
             else if (e.key.keysym.sym == SDLK_ESCAPE && handlers_.pauseKey)
                 handlers_.pauseKey();
             else if (e.key.keysym.sym == SDLK_F11)
@@ -157,7 +155,7 @@ void SdlWindow::Handle(const void* sdlEvent, const Scene& scene, bool& open) {
             break;
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_SPACE)
-                input.QueueRelease(input.position);
+                SpaceBar(scene, false);
             break;
         case SDL_WINDOWEVENT:
             if ((e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
@@ -181,6 +179,17 @@ void SdlWindow::PointerAt(const Scene& scene, float x, float y, bool down) {
         pointer_.Press(scene, canvas, screen);
     else
         pointer_.Release(scene, canvas, screen);
+}
+
+// The space bar is a finger on the middle of the screen, where no control sits during a run.
+void SdlWindow::SpaceBar(const Scene& scene, bool down) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(handles_->window, &w, &h);
+    Vector2 screen{w * 0.5f, h * 0.5f};
+    if (down)
+        pointer_.PressFinger(scene, engine::CanvasLayout::referenceSize * 0.5f, screen);
+    else
+        pointer_.ReleaseFinger(screen);
 }
 
 void SdlWindow::ToggleFullscreen() {

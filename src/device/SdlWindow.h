@@ -2,8 +2,9 @@
 // The window: SDL2 with an OpenGL 3.3 core context (WebGL 2 in the browser), portrait, resizable,
 // high-DPI aware.
 // Implements: the mouse, touch and the space bar as the finger (with taps on the canvas's
-// buttons), Escape and focus changes handed to the app, F11 for fullscreen, drawing through
-// GlRenderer, PNG screenshots, pacing frames to the display's rate.
+// buttons, and none through a screen that covers the game), Escape and focus changes handed to
+// the app, F11 for fullscreen, drawing through GlRenderer, PNG screenshots, pacing frames to the
+// display's rate.
 // Not: audio (its own device), game controllers.
 #include <chrono>
 #include <filesystem>
@@ -53,6 +54,7 @@ private:
     struct Handles;
     void Handle(const void* sdlEvent, const Scene& scene, bool& open);
     void PointerAt(const Scene& scene, float x, float y, bool down);
+    void SpaceBar(const Scene& scene, bool down);
     void ToggleFullscreen();
 
     std::unique_ptr<Handles> handles_;

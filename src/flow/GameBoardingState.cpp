@@ -53,6 +53,7 @@ void GameBoardingState::OnEnter() {
     prevCameraRot = holder.rotation();
     TurnCamera(holder, sideViewEuler, sideViewPosition);
     After(firstPressSeconds, &GameBoardingState::StartAnim);
+    manager.SetPauseOffered(true);
 }
 
 void GameBoardingState::StartExitAnim() {

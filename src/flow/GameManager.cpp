@@ -17,10 +17,13 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/ads/AdScreen.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
 #include "presentation/AudioManager.h"
 #include "presentation/HapticsManager.h"
+#include "screens/Activatable.h"
 #include "services/AnalyticsManager.h"
 #include "skins/SkinManager.h"
 
@@ -91,7 +94,12 @@ void GameManager::OnStart() {
     assert(skipLevelButtonRectTransform && "skipLevelButton needs a RectTransform to slide with");
     skipLevelButtonRectTransform->anchoredPosition = {skipLevelHiddenX, 0};
     countDownSlider->gameObject().SetActive(false);
-    stateMachine->SetState(std::make_shared<GameIntroState>());
+    EnterState(std::make_shared<GameIntroState>());
+}
+
+// On a phone the app pauses under a full-screen ad; here the game follows the ad on the screen.
+void GameManager::OnFrame() {
+    FollowAdScreen();
 }
 
 void GameManager::OnDestroy() {
@@ -144,20 +152,20 @@ void GameManager::ClearPerfectStars() {
 
 void GameManager::StartGame() {
     if (boarded) {
-        stateMachine->SetState(std::make_shared<GamePlayingState>());
+        EnterState(std::make_shared<GamePlayingState>());
         return;
     }
-    stateMachine->SetState(std::make_shared<GameBoardingState>());
+    EnterState(std::make_shared<GameBoardingState>());
     boarded = true;
     settings->SetBoarded(true);
 }
 
 void GameManager::DoGameOver() {
-    stateMachine->SetState(std::make_shared<GameOverState>());
+    EnterState(std::make_shared<GameOverState>());
 }
 
 void GameManager::DoLevelEnd() {
-    stateMachine->SetState(std::make_shared<GameLevelCompleteState>());
+    EnterState(std::make_shared<GameLevelCompleteState>());
 }
 
 void GameManager::DoNextLevel() {
@@ -170,11 +178,11 @@ void GameManager::DoNextLevel() {
         UnlockObstacleSkin(obstacleSkin);
         return;
     }
-    stateMachine->SetState(std::make_shared<GameIntroState>());
+    EnterState(std::make_shared<GameIntroState>());
 }
 
 void GameManager::Restart() {
-    stateMachine->SetState(std::make_shared<GameIntroState>());
+    EnterState(std::make_shared<GameIntroState>());
 }
 
 void GameManager::RestartLevel() {
@@ -213,21 +221,37 @@ void GameManager::DoGet3xScore(Object&, const EventArgs&) {
 }
 
 void GameManager::RestoreTimeScale() {
-    SetTimeScale(1);
+    RunTimeAt(1);
 }
 
 void GameManager::DoSloMo() {
-    SetTimeScale(sloMoTimeScale);
+    RunTimeAt(sloMoTimeScale);
 }
 
 void GameManager::PauseGame() {
-    SetTimeScale(0);
-    AudioListener::SetPaused(true);
+    paused = true;
+    if (pauseOverlay)
+        pauseOverlay->Activate();
+    StopOrRunTime();
 }
 
 void GameManager::UnpauseGame() {
-    RestoreTimeScale();
-    AudioListener::SetPaused(!settings->GetMusicEnabled());
+    paused = false;
+    if (pauseOverlay)
+        pauseOverlay->Deactivate();
+    StopOrRunTime();
+}
+
+void GameManager::TogglePause() {
+    if (paused)
+        UnpauseGame();
+    else
+        PauseGame();
+}
+
+void GameManager::SetPauseOffered(bool offered) {
+    if (pauseButton)
+        pauseButton->SetActive(offered);
 }
 
 void GameManager::SetCameraSchemeIdx() {
@@ -240,6 +264,9 @@ void GameManager::SetCameraSchemeIdx() {
 }
 
 void GameManager::SetSkipLevelButtonVisible(bool visible) {
+    // A control sliding away belongs to a run that is over: it takes no more taps.
+    if (auto* button = skipLevelButton->GetComponent<Button>())
+        button->interactable = visible;
     RectTransform& control = *skipLevelButtonRectTransform;
     float from = visible ? skipLevelHiddenX : skipLevelShownX;
     float to = visible ? skipLevelShownX : skipLevelHiddenX;
@@ -275,16 +302,50 @@ void GameManager::ShowInterstitialIfDue() {
     int level = levelManager->currentLevel;
     if (adManager->ShouldShowInterstitial(level))
         adManager->ShowInterstitialAd(level);
+    FollowAdScreen();
 }
 
 void GameManager::ShowRewardedAdFor(AdEventHandler::Operation<GameManager> handler) {
-    // Only the latest request earns the reward: a handler left from a show that never started,
-    // or was closed early, would otherwise run at some later reward for another action.
-    if (pendingRewardHandler)
-        adManager->rewardedAdWon.Unsubscribe(*pendingRewardHandler);
-    pendingRewardHandler = AdEventHandler(*this, handler);
-    adManager->rewardedAdWon.Subscribe(*pendingRewardHandler);
+    // Only the latest request earns the reward: one left from a show that never started, or was
+    // closed early, would otherwise act at some later reward won for another action.
+    const std::shared_ptr<State>& asking = stateMachine->currentState;
+    rewardRequest = RewardRequest{handler, asking, asking ? asking->Name() : ""};
+    AdEventHandler won(*this, &GameManager::HandleRewardedAdWon);
+    adManager->rewardedAdWon.Unsubscribe(won);
+    adManager->rewardedAdWon.Subscribe(won);
     adManager->ShowRewardedAd(levelManager->currentLevel);
+    FollowAdScreen();
+}
+
+// A reward the SDK reports late, once the player has moved on, would act on a state it was not
+// meant for (a skip after the run died): it is dropped.
+void GameManager::HandleRewardedAdWon(Object& sender, const EventArgs& args) {
+    std::optional<RewardRequest> request = std::move(rewardRequest);
+    rewardRequest.reset();
+    if (!request)
+        return;
+    if (request->askedIn.lock() != stateMachine->currentState) {
+        Log::Warning("Dropping a reward: " + request->askedInName +
+                     ", which asked for it, is over");
+        return;
+    }
+    (this->*request->action)(sender, args);
+}
+
+void GameManager::CountRewardInCurrentState() {
+    if (rewardRequest && stateMachine->currentState) {
+        rewardRequest->askedIn = stateMachine->currentState;
+        rewardRequest->askedInName = stateMachine->currentState->Name();
+    }
+}
+
+void GameManager::FollowAdScreen() {
+    AdScreen::Source* ads = AdScreen::Source::Installed();
+    bool covered = ads && ads->Current().adShowing;
+    if (covered == adOnScreen)
+        return;
+    adOnScreen = covered;
+    StopOrRunTime();
 }
 
 void GameManager::BankPoints(int points, const std::function<void()>& alsoStore) {
@@ -301,6 +362,29 @@ void GameManager::BankPoints(int points, const std::function<void()>& alsoStore)
 void GameManager::SetTimeScale(float scale) {
     Time::SetTimeScale(scale);
     Time::SetFixedDeltaTime(scale * fixedStepAtNormalSpeed);
+}
+
+void GameManager::RunTimeAt(float scale) {
+    runningTimeScale = scale;
+    if (!TimeStopped())
+        SetTimeScale(scale);
+}
+
+void GameManager::StopOrRunTime() {
+    if (TimeStopped()) {
+        SetTimeScale(0);
+        AudioListener::SetPaused(true);
+    } else {
+        SetTimeScale(runningTimeScale);
+        AudioListener::SetPaused(!settings->GetMusicEnabled());
+    }
+}
+
+void GameManager::EnterState(std::shared_ptr<State> state) {
+    SetPauseOffered(false);
+    if (paused)
+        UnpauseGame();
+    stateMachine->SetState(std::move(state));
 }
 
 void GameManager::PlaceCameraHolder(int schemeIdx) {

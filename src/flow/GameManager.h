@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "ads/AdEventHandler.h"
 #include "ads/EventArgs.h"
@@ -30,6 +31,7 @@ class NotificationsManager;
 class SkinsGrid;
 class ObstacleSkinsGrid;
 class Follow;
+class Activatable;
 
 class GameManager : public Component {
 public:
@@ -82,12 +84,17 @@ public:
     Ref<GameObject> perfectStar3;
     Ref<GameObject> perfectStar4;
     Ref<Transform> gameLight;
+    // The pause control, offered only while time matters, and the overlay that is up exactly
+    // while the game is paused. A scene may have neither.
+    Ref<GameObject> pauseButton;
+    Ref<Activatable> pauseOverlay;
 
     // Kept by the game.
     int score = 0;
     int scoreInLevel = 0;
     int multiplierInLevel = 1;
     bool boarded = false;
+    bool paused = false;  // by the player, with the pause control
 
     // Tunables.
     float maxLevelHeight = 13.0f;
@@ -126,7 +133,8 @@ public:
     void Restart();
     void RestartLevel();
 
-    // Rewarded actions: each handler runs once, when the reward of the ad shown is won.
+    // Rewarded actions: each handler runs once, when the reward of the ad shown is won, and only
+    // while the state that asked for it is still the current one.
     void Revive();
     void SkipLevel();
     void Get3xScore();
@@ -134,11 +142,17 @@ public:
     void DoSkipLevel(Object& sender, const EventArgs& args);
     void DoGet3xScore(Object& sender, const EventArgs& args);
 
-    // Time.
+    // Time. While the game is paused, or a full-screen ad covers it, time stands still and sound
+    // is paused; a new scale (slow motion, its end) waits for the resume.
     void RestoreTimeScale();
     void DoSloMo();
     void PauseGame();
     void UnpauseGame();
+    // The pause control: pauses, or resumes a paused game.
+    void TogglePause();
+    // The states where time matters (a run, the tutorial, the game over) offer the pause control
+    // on entry; every change of state takes it away and ends a pause.
+    void SetPauseOffered(bool offered);
 
     // Camera and controls.
     void SetCameraSchemeIdx();
@@ -178,11 +192,18 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
 private:
-    // Subscribes `handler` to the next won reward, then asks for a rewarded ad.
+    // Remembers `handler` and the state asking, listens for the next won reward, then asks for a
+    // rewarded ad.
     void ShowRewardedAdFor(AdEventHandler::Operation<GameManager> handler);
+    void HandleRewardedAdWon(Object& sender, const EventArgs& args);
+    // The pending reward counts in the state now current, for an action that moves on at once.
+    void CountRewardInCurrentState();
+    // Stops the game while the ads SDK has a full-screen ad on the screen, and lets it go on after.
+    void FollowAdScreen();
     void HandleRewardedAdWonSkin(Object& sender, const EventArgs& args);
     void HandleRewardedAdWonObstacleSkin(Object& sender, const EventArgs& args);
     void HandleRewardedAdWonUnlockedSkin(Object& sender, const EventArgs& args);
@@ -195,13 +216,29 @@ private:
     // Adds `points` to the banked score and stores it with whatever `alsoStore` writes.
     void BankPoints(int points, const std::function<void()>& alsoStore);
     void SetTimeScale(float scale);
+    // Time runs at `scale` from now on, or from the resume while it stands still.
+    void RunTimeAt(float scale);
+    // Stops time and sound while the game is paused or under an ad; otherwise runs them as they
+    // would be now.
+    void StopOrRunTime();
+    bool TimeStopped() const { return paused || adOnScreen; }
+    void EnterState(std::shared_ptr<State> state);
     void PlaceCameraHolder(int schemeIdx);
 
     std::unique_ptr<StateMachine> stateMachine;
+    // The scale time runs at when nothing stops it: 1, or the slow motion's after a game over.
+    float runningTimeScale = 1;
     int lastRequestedSkinByRewardedAd = 0;
     int lastRequestedObstacleSkinByRewardedAd = 0;
-    // The handler of the latest rewarded request, so that a newer request can replace it.
-    std::optional<AdEventHandler> pendingRewardHandler;
+    // The latest rewarded request: a newer one replaces it, and its reward counts only in the
+    // state that asked.
+    struct RewardRequest {
+        AdEventHandler::Operation<GameManager> action;
+        std::weak_ptr<State> askedIn;
+        std::string askedInName;
+    };
+    std::optional<RewardRequest> rewardRequest;
+    bool adOnScreen = false;
     // The skip-level control's running slide; a new slide replaces it.
     Tween skipLevelSlide;
     bool skipLevelSlideShows = false;

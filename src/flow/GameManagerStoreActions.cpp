@@ -88,14 +88,16 @@ void GameManager::WatchAdToBuyObstacleSkin(int skinId) {
 
 void GameManager::WatchAdToBuyUnlockedSkin() {
     ShowRewardedAdFor(&GameManager::HandleRewardedAdWonUnlockedSkin);
-    // The reward, when won, arrives while the intro (or a later state) is current.
-    stateMachine->SetState(std::make_shared<GameIntroState>());
+    // The screen does not wait for the ad: the reward, when won, is the intro's.
+    EnterState(std::make_shared<GameIntroState>());
+    CountRewardInCurrentState();
 }
 
 void GameManager::WatchAdToBuyUnlockedObstacleSkin() {
     ShowRewardedAdFor(&GameManager::HandleRewardedAdWonUnlockedObstacleSkin);
     skinUnlockCanvas->SetActive(false);
-    stateMachine->SetState(std::make_shared<GameIntroState>());
+    EnterState(std::make_shared<GameIntroState>());
+    CountRewardInCurrentState();
 }
 
 void GameManager::UnlockBoySkin(int skinToUnlock) {
@@ -119,7 +121,7 @@ void GameManager::UnlockObstacleSkin(int skinToUnlock) {
 }
 
 void GameManager::DoSkinUnlocked(bool forObstacleSkin) {
-    stateMachine->SetState(std::make_shared<GameSkinUnlockState>(forObstacleSkin));
+    EnterState(std::make_shared<GameSkinUnlockState>(forObstacleSkin));
 }
 
 bool GameManager::IsAboutToRewardAfterNotificationClick() const {
@@ -145,15 +147,15 @@ void GameManager::HandleGiftedNotification() {
 }
 
 void GameManager::GoToSkinGallery() {
-    stateMachine->SetState(std::make_shared<GameSkinSelectionState>(false));
+    EnterState(std::make_shared<GameSkinSelectionState>(false));
 }
 
 void GameManager::GoToObstacleSkinGallery() {
-    stateMachine->SetState(std::make_shared<GameSkinSelectionState>(true));
+    EnterState(std::make_shared<GameSkinSelectionState>(true));
 }
 
 void GameManager::LeaveSkinGallery() {
-    stateMachine->SetState(std::make_shared<GameIntroState>());
+    EnterState(std::make_shared<GameIntroState>());
 }
 
 void GameManager::LeaveBoarding() {

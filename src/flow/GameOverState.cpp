@@ -22,6 +22,7 @@ void GameOverState::OnEnter() {
     Tweens::DelayedCall(
         screenSeconds, [] { GameManager::Current().gameOverCanvas->SetActive(true); }, true)
         .SetTarget(manager);
+    manager.SetPauseOffered(true);
 }
 
 void GameOverState::OnExit() {

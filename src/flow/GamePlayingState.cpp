@@ -26,6 +26,7 @@ void GamePlayingState::OnEnter() {
     manager.boy->GoToPlayingState();
     manager.SetSkipLevelButtonVisible(manager.adManager->AnyRewardedAdsLoaded());
     manager.adManager->rewardedAdLoadedChanged.Subscribe(LoadedChangedHandler());
+    manager.SetPauseOffered(true);
 }
 
 void GamePlayingState::OnExit() {

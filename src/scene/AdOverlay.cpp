@@ -6,6 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
@@ -42,7 +43,7 @@ GameObject& AdPanel(GameObject& layer, AdOverlay& overlay) {
     Stretched(panel);
     panel.AddComponent<Image>().color = shade;
     // A full-screen ad takes every tap: none reaches the controls or the game beneath it.
-    panel.AddComponent<Button>();
+    panel.AddComponent<CanvasGroup>().blocksTaps = true;
     Label(panel, "adTitleText", "ADVERTISEMENT", {0, 300}).fontSize = 80;
     Text& countdown = Label(panel, "adCountdownText", "", {0, 0});
     countdown.fontSize = 160;
@@ -69,6 +70,8 @@ GameObject& Banner(GameObject& layer) {
     rect.pivot = {0.5f, 0};
     rect.sizeDelta = {0, bannerHeight};
     banner.AddComponent<Image>().color = bannerColor;
+    // A tap on the banner is the ad's, never the game's.
+    banner.AddComponent<CanvasGroup>().blocksTaps = true;
     Label(banner, "adBannerText", "AD", {0, 0}).fontSize = 50;
     banner.SetActive(false);
     return banner;

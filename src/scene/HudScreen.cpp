@@ -1,11 +1,10 @@
 // The HUD over the run: level and score at the top, the perfect stars and the countdown bar
 // under them, the perfect banner and the skip-level control sliding in from the right edge, the
-// frenzy glow, the speed-portal flash and the pause control with its overlay.
+// frenzy glow and the speed-portal flash; and the pause control with its overlay.
 #include <string>
 
 #include "flow/GameManager.h"
 #include "level/LevelManager.h"
-#include "platform/Time.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
@@ -99,32 +98,6 @@ void BuildOverlays(GameObject& hud, GameManager& hub) {
     flash.AddComponent<CanvasGroup>().alpha = 0;
 }
 
-// Pausing shows an overlay; the pause control stays on top of it to resume.
-void BuildPause(GameObject& hud, GameManager& hub) {
-    GameObject& overlay = Cover(hud, "pauseOverlay");
-    overlay.AddComponent<Image>().color = Palette::dim;
-    Label(overlay, "pausedText", "PAUSED", {{0.5f, 0.55f}, {0, 0}, {900, 160}}, 140);
-    Activatable& shown = overlay.AddComponent<Activatable>();
-    overlay.SetActive(false);
-    GameObject& pause = Control(hud, "pauseButton", {},
-                                [hub = Ref<GameManager>(hub), shown = Ref<Activatable>(shown)] {
-                                    if (!hub || !shown)
-                                        return;
-                                    if (Time::timeScale() == 0) {
-                                        hub->UnpauseGame();
-                                        shown->Deactivate();
-                                    } else {
-                                        hub->PauseGame();
-                                        shown->Activate();
-                                    }
-                                });
-    SetPlace(pause, {{0, 1}, {95, -95}, {110, 110}});
-    Image& face = *pause.GetComponent<Image>();
-    face.sprite = "circle";
-    face.color = Palette::chip;
-    Picture(pause, "pauseIcon", {{0.5f, 0.5f}, {0, 0}, {70, 70}}, "pause");
-}
-
 }  // namespace
 
 void BuildHud(GameObject& canvas, GameManager& hub, LevelManager& levelManager) {
@@ -135,5 +108,23 @@ void BuildHud(GameObject& canvas, GameManager& hub, LevelManager& levelManager) 
     BuildCountDown(hud, hub);
     BuildPerfectBanner(hud, hub);
     BuildSkipLevel(hud, hub);
-    BuildPause(hud, hub);
+}
+
+// Above the game's screens, so that the pause works over the game-over screen too: the overlay
+// hides the game while it is paused and takes every tap on it; the control stays on top of it.
+void BuildPauseControl(GameObject& canvas, GameManager& hub) {
+    GameObject& overlay = Cover(canvas, "pauseOverlay");
+    overlay.AddComponent<Image>().color = Palette::dim;
+    BlockTaps(overlay);
+    Label(overlay, "pausedText", "PAUSED", {{0.5f, 0.55f}, {0, 0}, {900, 160}}, 140);
+    hub.pauseOverlay = &overlay.AddComponent<Activatable>();
+    overlay.SetActive(false);
+    GameObject& pause = HubControl(canvas, "pauseButton", {}, hub, &GameManager::TogglePause);
+    SetPlace(pause, {{0, 1}, {95, -95}, {110, 110}});
+    Image& face = *pause.GetComponent<Image>();
+    face.sprite = "circle";
+    face.color = Palette::chip;
+    Picture(pause, "pauseIcon", {{0.5f, 0.5f}, {0, 0}, {70, 70}}, "pause");
+    pause.SetActive(false);
+    hub.pauseButton = &pause;
 }

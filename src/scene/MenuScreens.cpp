@@ -131,6 +131,7 @@ void BuildIntro(GameObject& canvas, GameManager& hub) {
 void BuildGameOver(GameObject& canvas, GameManager& hub) {
     GameObject& gameOver = Panel(canvas, "gameOverCanvas");
     hub.gameOverCanvas = &gameOver;
+    BlockTaps(gameOver);
     Backdrop(gameOver);
     GameOverCanvas& screen = gameOver.AddComponent<GameOverCanvas>();
     screen.gameText = &Label(gameOver, "gameText", "GAME", {{0.5f, 0.70f}, {0, 0}, {1000, 220}},
@@ -154,6 +155,7 @@ void BuildGameOver(GameObject& canvas, GameManager& hub) {
 void BuildLevelComplete(GameObject& canvas, GameManager& hub) {
     GameObject& complete = Panel(canvas, "levelCompleteCanvas");
     hub.levelCompleteCanvas = &complete;
+    BlockTaps(complete);
     Backdrop(complete, {0.05f, 0.06f, 0.14f, 0.5f});
     LevelCompleteCanvas& screen = complete.AddComponent<LevelCompleteCanvas>();
     screen.levelText =
@@ -193,6 +195,7 @@ void BuildLevelComplete(GameObject& canvas, GameManager& hub) {
 void BuildSplash(GameObject& canvas) {
     // Up from the start: the splash shows itself and goes away on its own.
     GameObject& splash = Cover(canvas, "splashCanvas");
+    BlockTaps(splash);
     Image& back = splash.AddComponent<Image>();
     back.color = Palette::sky;
     Label(splash, "splashTitleText", "TUMBLETOT", {{0.5f, 0.66f}, {0, 0}, {1000, 180}}, 170);

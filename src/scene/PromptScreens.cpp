@@ -66,6 +66,7 @@ GameObject& Stand(GameObject& unlock, std::string name) {
 void BuildRateUs(GameObject& canvas, GameManager& hub) {
     GameObject& rateUs = Panel(canvas, "rateUsCanvas");
     hub.rateUsCanvas = &rateUs;
+    BlockTaps(rateUs);
     Backdrop(rateUs);
     GameObject& card =
         Picture(rateUs, "rateUsCard", {{0.5f, 0.52f}, {0, 0}, {920, 760}}, "panel").gameObject();
@@ -110,6 +111,7 @@ void BuildBoarding(GameObject& canvas, GameManager& hub) {
 void BuildSkinUnlock(GameObject& canvas, GameManager& hub) {
     GameObject& unlock = Panel(canvas, "skinUnlockCanvas");
     hub.skinUnlockCanvas = &unlock;
+    BlockTaps(unlock);
     Backdrop(unlock, {0.05f, 0.06f, 0.14f, 0.3f});
     SkinUnlockCanvas& screen = unlock.AddComponent<SkinUnlockCanvas>();
     Label(unlock, "skinUnlockTitleText", "NEW SKIN\nUNLOCKED!",

@@ -12,4 +12,5 @@ void BuildLevelComplete(GameObject& canvas, GameManager& hub);
 void BuildRateUs(GameObject& canvas, GameManager& hub);
 void BuildBoarding(GameObject& canvas, GameManager& hub);
 void BuildSkinUnlock(GameObject& canvas, GameManager& hub);
+void BuildPauseControl(GameObject& canvas, GameManager& hub);
 void BuildSplash(GameObject& canvas);

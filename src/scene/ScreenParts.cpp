@@ -40,6 +40,11 @@ GameObject& Panel(GameObject& canvas, std::string name) {
     return panel;
 }
 
+void BlockTaps(GameObject& screen) {
+    auto* group = screen.GetComponent<CanvasGroup>();
+    (group ? *group : screen.AddComponent<CanvasGroup>()).blocksTaps = true;
+}
+
 void SetPlace(GameObject& element, const Place& place) {
     RectTransform& rect = Rect(element);
     rect.anchorMin = rect.anchorMax = place.anchor;

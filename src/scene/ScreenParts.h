@@ -45,6 +45,9 @@ GameObject& Element(GameObject& parent, std::string name, const Place& place);
 GameObject& Cover(GameObject& parent, std::string name);
 // A full-screen panel, hidden until a game state shows it.
 GameObject& Panel(GameObject& canvas, std::string name);
+// Makes `screen` take every tap on it that its own controls do not: a screen that covers the
+// game, so that nothing beneath it (controls, the finger) is touched through it.
+void BlockTaps(GameObject& screen);
 void SetPlace(GameObject& element, const Place& place);
 RectTransform& Rect(GameObject& element);
 

@@ -23,5 +23,6 @@ void BuildScreens(Scene& scene, GameManager& hub, LevelManager& levelManager) {
     BuildSkinUnlock(canvas, hub);
     BuildUnlockStands(hub);
     BuildIntroModels(hub, *hub.introCanvas->GetComponent<IntroHandler>());
+    BuildPauseControl(canvas, hub);
     BuildSplash(canvas);
 }

@@ -50,9 +50,10 @@ TEST_P(OpenAlWaveOutputTest, TheWaveFileHoldsWhatTheRunPlayed) {
     std::ofstream(dir.path() / "alsoft.conf")
         << "[general]\nchannels=stereo\nsample-type=int16\nfrequency=44100\n[wave]\nfile=" << wav
         << "\n";
-    // The first start opens the tutorial, which stacks pals with a tick each.
-    std::string script = GetParam().soundOff ? "0.3 click musicButton\n" : "";
-    script += "0.5 click tapToStartButton\n4 quit\n";
+    // The first start, once the splash has gone, opens the tutorial, which stacks pals with a
+    // tick each.
+    std::string script = GetParam().soundOff ? "7 click musicButton\n" : "";
+    script += "7.2 click tapToStartButton\n11 quit\n";
     std::ofstream(dir.path() / "script.txt") << script;
 
     ProcessResult run = RunProgram(

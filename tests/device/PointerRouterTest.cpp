@@ -1,9 +1,10 @@
-// The pointer on the canvas: taps on buttons click them and do not reach the game; other
-// presses are the finger.
+// The pointer on the canvas: taps on buttons click them and do not reach the game; taps on a
+// screen that covers the game reach nothing; other presses are the finger.
 #include "device/PointerRouter.h"
 
 #include "platform/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
@@ -52,6 +53,40 @@ TEST_F(PointerRouterTest, APressElsewhereIsTheFingerUntilReleasedEvenOverAButton
     RunFrames(1);
     EXPECT_TRUE(Input::GetPointerUp());
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(PointerRouterTest, AScreenThatCoversTheGameTakesTapsFromButtonsAndTheFinger) {
+    GameObject& cover = scene().CreateObject("cover", &scene().Find("Canvas")->transform());
+    cover.AddComponent<RectTransform>().sizeDelta = {1080, 1920};
+    cover.AddComponent<CanvasGroup>().blocksTaps = true;
+    for (Vector2 at : {onButton, offButton}) {
+        Press(at);
+        RunFrames(1);
+        EXPECT_FALSE(Input::GetPointer());
+        Release(at);
+        RunFrames(1);
+        EXPECT_FALSE(Input::GetPointerUp());
+    }
+    router.PressFinger(scene(), offButton, offButton);
+    RunFrames(1);
+    EXPECT_FALSE(Input::GetPointer()) << "a press that could only be the finger is dropped";
+    EXPECT_EQ(clicks, 0);
+
+    cover.SetActive(false);
+    router.PressFinger(scene(), offButton, offButton);
+    RunFrames(1);
+    EXPECT_TRUE(Input::GetPointerDown());
+    router.ReleaseFinger(offButton);
+    RunFrames(1);
+    EXPECT_TRUE(Input::GetPointerUp());
+}
+
+TEST_F(PointerRouterTest, APressThatCanOnlyBeTheFingerNeverClicksAButton) {
+    router.PressFinger(scene(), onButton, onButton);
+    router.ReleaseFinger(onButton);
+    RunFrames(2);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(Input::GetPointer());
 }
 
 }  // namespace

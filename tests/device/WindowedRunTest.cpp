@@ -85,9 +85,10 @@ TEST_F(WindowedRunTest, ARunInProgressShowsTheSkyTheTowerAndTheHudText) {
         GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
     std::filesystem::path shot = run.path() / "run.png";
     std::filesystem::path stats = run.path() / "stats.json";
-    // After the splash: start, leave the tutorial, and build a tower.
-    std::ofstream(run.path() / "script") << "6.5 click tapToStartButton\n"
-                                            "6.8 click leaveBoardingButton\n"
+    // After the splash, with room for a slow first frame: start, leave the tutorial, and build
+    // a tower.
+    std::ofstream(run.path() / "script") << "7.0 click tapToStartButton\n"
+                                            "7.3 click leaveBoardingButton\n"
                                             "9.0 press\n";
     ProcessResult result =
         RunInXvfb({TUMBLETOT_BINARY, "--data-dir", (run.path() / "data").string(), "--script",

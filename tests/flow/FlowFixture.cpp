@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "screens/Activatable.h"
 
 namespace {
 
@@ -173,4 +174,7 @@ void FlowFixture::BuildScreens() {
     hub->perfectStar2 = &screen("Star2");
     hub->perfectStar3 = &screen("Star3");
     hub->perfectStar4 = &screen("Star4");
+    hub->pauseButton = &screen("PauseButton");
+    hub->pauseOverlay = &screen("PauseOverlay").AddComponent<Activatable>();
+    hub->pauseOverlay->Deactivate();
 }

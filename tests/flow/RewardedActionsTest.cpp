@@ -2,6 +2,7 @@
 // of the ad it asked for is won.
 #include "flow/FlowFixture.h"
 #include "persistence/PersistentPlayerSettings.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -91,6 +92,22 @@ TEST_F(RewardedActionsTest, AWonSkipCompletesTheLevel) {
     WinReward();
     EXPECT_EQ(StateName(), "GameLevelCompleteState");
     EXPECT_EQ(stored().GetNextLevel(), 8);
+}
+
+// A late SDK callback: the run that asked for the skip is over by the time the reward comes.
+TEST_F(RewardedActionsTest, ARewardThatFindsItsStateGoneIsDroppedWithOneWarning) {
+    StartRun(500, 30);
+    ads->rewardedReady = true;
+    game().SkipLevel();
+    Die();
+    LogCapture log;
+    WinReward();
+    EXPECT_EQ(StateName(), "GameOverState");
+    EXPECT_EQ(stored().GetNextLevel(), 7) << "the skip was not granted";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0],
+              "warning Dropping a reward: GamePlayingState, which asked for it, is over");
+    EXPECT_EQ(ads->rewardedAdWon.subscriberCount(), 0);
 }
 
 TEST_F(RewardedActionsTest, AWatchedAdBuysAndSelectsTheGallerySkin) {

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/Tweens.h"
+#include "screens/Activatable.h"
 
 namespace {
 
@@ -52,6 +53,39 @@ TEST_F(TimeAndCameraTest, UnpausingWithMusicOffKeepsTheListenerPaused) {
     game().UnpauseGame();
     EXPECT_TRUE(AudioListener::paused());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(TimeAndCameraTest, WhilePausedTheSlowMotionAndItsEndWaitForTheResume) {
+    Start();
+    game().PauseGame();
+    game().DoSloMo();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0);
+    game().UnpauseGame();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.3f) << "the scale the game has now";
+    game().PauseGame();
+    game().RestoreTimeScale();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+    game().UnpauseGame();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(TimeAndCameraTest, ThePauseIsOfferedWhereTimeMattersAndEndsWithTheStateItWasIn) {
+    Start();
+    EXPECT_FALSE(Shown(game().pauseButton)) << "the intro";
+    game().StartGame();
+    EXPECT_TRUE(Shown(game().pauseButton)) << StateName();
+    game().TogglePause();
+    EXPECT_TRUE(game().paused);
+    EXPECT_TRUE(Shown(&game().pauseOverlay->gameObject()));
+    game().DoGameOver();
+    EXPECT_FALSE(game().paused) << "the run it paused is over";
+    EXPECT_FALSE(Shown(&game().pauseOverlay->gameObject()));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(AudioListener::paused());
+    EXPECT_TRUE(Shown(game().pauseButton)) << StateName();
+    game().Restart();
+    EXPECT_FALSE(Shown(game().pauseButton)) << StateName();
 }
 
 TEST_F(TimeAndCameraTest, TogglesFlipAndStoreTheSwitches) {

@@ -152,4 +152,24 @@ TEST_F(CanvasTreeTest, APointLandsOnTheTopmostInteractableButton) {
     EXPECT_EQ(CanvasLayout::ButtonAt(elements, centre), below.GetComponent<Button>());
 }
 
+TEST_F(CanvasTreeTest, AScreenThatBlocksTapsTakesThemFromEverythingBeneathButItsOwnControls) {
+    GameObject& control = Element("control", canvas, {0, 0}, {400, 400});
+    control.AddComponent<Button>();
+    GameObject& screen = Element("screen", canvas, {0, 0}, {1080, 1920});
+    screen.AddComponent<CanvasGroup>().blocksTaps = true;
+    GameObject& own = Element("own", screen, {0, -500}, {200, 100});
+    Button& ownButton = own.AddComponent<Button>();
+    std::vector<CanvasLayout::Element> elements;
+    CanvasLayout::Collect(scene(), elements);
+    const Vector2 centre{540, 960};
+
+    EXPECT_EQ(CanvasLayout::TapTargetAt(elements, centre), &screen) << "the control beneath";
+    EXPECT_EQ(CanvasLayout::ButtonAt(elements, centre), nullptr);
+    EXPECT_EQ(CanvasLayout::TapTargetAt(elements, {10, 10}), &screen) << "the game beneath";
+    EXPECT_EQ(CanvasLayout::ButtonAt(elements, centre + Vector2{0, -500}), &ownButton);
+    screen.SetActive(false);
+    CanvasLayout::Collect(scene(), elements);
+    EXPECT_EQ(CanvasLayout::TapTargetAt(elements, {10, 10}), nullptr) << "gone, the game's again";
+}
+
 }  // namespace

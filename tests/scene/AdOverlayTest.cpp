@@ -42,10 +42,11 @@ protected:
                 return *object;
         throw std::runtime_error("no " + name);
     }
-    Button* TappedAt(Vector2 point) {
+    // What a tap at `point` reaches: a control, a screen that takes it, or nullptr for the game.
+    GameObject* TappedAt(Vector2 point) {
         std::vector<engine::CanvasLayout::Element> elements;
         engine::CanvasLayout::Collect(scene(), elements);
-        return engine::CanvasLayout::ButtonAt(elements, point);
+        return engine::CanvasLayout::TapTargetAt(elements, point);
     }
 
     ShownAds ads;
@@ -57,7 +58,7 @@ TEST_F(AdOverlayTest, NothingShowsWithoutAnAd) {
     RunFrames(1);
     EXPECT_FALSE(Find("adOverlay").activeSelf());
     EXPECT_FALSE(Find("adBanner").activeSelf());
-    EXPECT_EQ(TappedAt({540, 960}), gameButton);
+    EXPECT_EQ(TappedAt({540, 960}), &gameButton->gameObject());
 }
 
 TEST_F(AdOverlayTest, AShowingAdCountsDownAndTakesTheTaps) {
@@ -66,10 +67,10 @@ TEST_F(AdOverlayTest, AShowingAdCountsDownAndTakesTheTaps) {
     EXPECT_TRUE(Find("adOverlay").activeSelf());
     EXPECT_TRUE(Find("adBanner").activeSelf());
     EXPECT_EQ(Find("adCountdownText").GetComponent<Text>()->text, "3");
-    Button* tapped = TappedAt({540, 960});
-    ASSERT_NE(tapped, nullptr);
-    EXPECT_NE(tapped, gameButton) << "the game's control is under the ad";
-    tapped->Click();
+    EXPECT_EQ(TappedAt({540, 960}), &Find("adOverlay")) << "the game's control is under the ad";
+    EXPECT_EQ(TappedAt({540, 40}), &Find("adBanner")) << "and the banner is the ad's too";
+    EXPECT_EQ(TappedAt(engine::CanvasLayout::RectOf(Find("adCloseButton")).center()),
+              &Find("adCloseButton"));
     EXPECT_EQ(ads.closes, 0);
 
     Find("adCloseButton").GetComponent<Button>()->Click();

@@ -84,6 +84,8 @@ TEST_F(EffectWidgetsTest, AGlintWithEqualDelaysSweepsAtAFixedPause) {
 
 TEST_F(EffectWidgetsTest, ThePauseControlStopsTimeBehindAnOverlayAndResumes) {
     Start();
+    EXPECT_FALSE(Shown("pauseButton")) << "the intro has no time to stop";
+    Play(1);
     EXPECT_FALSE(Shown("pauseOverlay"));
     ASSERT_TRUE(Click("pauseButton"));
     EXPECT_FLOAT_EQ(Time::timeScale(), 0);

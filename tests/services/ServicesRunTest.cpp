@@ -47,11 +47,12 @@ protected:
             std::ofstream(levels.path() / name) << level;
         return levels.path().string();
     }
-    // Plays the short level to its end, scoring on the way, then `then` (script lines from 9 s).
+    // Plays the short level to its end once the splash has gone, scoring on the way, then
+    // `then` (script lines from 14.5 s).
     ProcessResult CompleteTheShortLevel(const std::string& then) const {
         return RunTumbletot(
-            Headless({"--levels-dir", Levels(shortLevel), "--seconds", "11", "--script", "-"}),
-            "1 click tapToStartButton\n1.5 hold 0.15\n" + then);
+            Headless({"--levels-dir", Levels(shortLevel), "--seconds", "16.5", "--script", "-"}),
+            "6.5 click tapToStartButton\n7 hold 0.15\n" + then);
     }
     // A mediation account whose SDK key is `sdkKey`.
     void WriteMediationAccount(const std::string& sdkKey) const {
@@ -153,11 +154,11 @@ TEST_P(ReviveRunTest, AReviveBoughtWithARewardedAdRestartsAtTheCheckpointWithThe
     if (network == "mediation")
         WriteMediationAccount(std::string(86, 'k'));
     const std::string script =
-        "1 click tapToStartButton\n1.5 hold 0.15\n8 dump\n8 click reviveButton\n"
-        "8.5 ad reward\n9 dump\n";
+        "6.5 click tapToStartButton\n7 hold 0.15\n13.5 dump\n13.5 click reviveButton\n"
+        "14 ad reward\n14.5 dump\n";
     ProcessResult run =
         RunTumbletot(Headless({"--ad-network", network, "--levels-dir", Levels(checkpointLevel),
-                               "--seconds", "10", "--script", "-"}),
+                               "--seconds", "15.5", "--script", "-"}),
                      script);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.err, Not(HasSubstr("reviveButton")));
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(AdNetworks, ReviveRunTest, ::testing::Values("direct", 
 
 TEST_F(ServicesRunTest, TriplePointsBoughtWithARewardedAdBankThreeTimesTheLevelsPoints) {
     ProcessResult run =
-        CompleteTheShortLevel("9 dump\n9 click get3xButton\n9.5 ad reward\n10 dump\n");
+        CompleteTheShortLevel("14.5 dump\n14.5 click get3xButton\n15 ad reward\n15.5 dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.err, Not(HasSubstr("get3xButton")));
     const std::vector<nlohmann::json> dumps = StateDumps(run.out);
@@ -195,8 +196,8 @@ TEST_F(ServicesRunTest, TriplePointsBoughtWithARewardedAdBankThreeTimesTheLevels
 
 TEST_F(ServicesRunTest, ASkipBoughtWithARewardedAdCompletesTheLevel) {
     ProcessResult run = RunTumbletot(
-        Headless({"--levels-dir", Levels(checkpointLevel), "--seconds", "5", "--script", "-"}),
-        "1 click tapToStartButton\n3 click skipLevelButton\n3.5 ad reward\n4 dump\n");
+        Headless({"--levels-dir", Levels(checkpointLevel), "--seconds", "9.5", "--script", "-"}),
+        "6.5 click tapToStartButton\n7.5 click skipLevelButton\n8 ad reward\n8.5 dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.err, Not(HasSubstr("skipLevelButton")));
     const std::vector<nlohmann::json> dumps = StateDumps(run.out);
@@ -207,8 +208,8 @@ TEST_F(ServicesRunTest, ASkipBoughtWithARewardedAdCompletesTheLevel) {
 
 // The overlay counts the ad down; closed before its end it pays nothing.
 TEST_F(ServicesRunTest, ARewardedAdClosedEarlyBuysNothing) {
-    ProcessResult run =
-        CompleteTheShortLevel("9 click get3xButton\n9.3 dump\n9.5 click adCloseButton\n10 dump\n");
+    ProcessResult run = CompleteTheShortLevel(
+        "14.5 click get3xButton\n14.8 dump\n15 click adCloseButton\n15.5 dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<nlohmann::json> dumps = StateDumps(run.out);
     ASSERT_EQ(dumps.size(), 2u);

@@ -38,7 +38,7 @@ protected:
 TEST_F(SkinStoreRunTest, BuyingTheNinjaInTheGalleryStoresItWornAndOwned) {
     Prefs({"set", "Score", "int", "3000"});
     ProcessResult run =
-        Play("0.5 click skinGalleryButton\n1 click skinsGrid/5/buyButton\n1.5 quit\n");
+        Play("6.5 click skinGalleryButton\n7 click skinsGrid/5/buyButton\n7.5 quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(Prefs({"get", "Skin"}), "5\n");
@@ -49,8 +49,8 @@ TEST_F(SkinStoreRunTest, BuyingTheNinjaInTheGalleryStoresItWornAndOwned) {
 TEST_F(SkinStoreRunTest, BuyingReddishRestylesTheObstacles) {
     Prefs({"set", "Score", "int", "3000"});
     ProcessResult run = Play(
-        "0.5 click obstacleSkinGalleryButton\n1 click obstacleSkinsGrid/3/buyButton\n"
-        "1.5 click leaveSkinGalleryButton\n2 quit\n");
+        "6.5 click obstacleSkinGalleryButton\n7 click obstacleSkinsGrid/3/buyButton\n"
+        "7.5 click leaveSkinGalleryButton\n8 quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("info SelectObstacleSkin 3\n"));
     EXPECT_THAT(run.out, HasSubstr("info Current onstacle skin is:Reddish\n"));
@@ -59,9 +59,9 @@ TEST_F(SkinStoreRunTest, BuyingReddishRestylesTheObstacles) {
 }
 
 TEST_F(SkinStoreRunTest, AWatchedAdInTheGalleryWinsTheBug) {
-    ProcessResult run = Play(
-        "2 click skinGalleryButton\n2.5 click skinsGrid/1/watchButton\n3 ad reward\n4 quit\n",
-        {"--ads", "fill=1,latency=0.5,duration=5,reward=1"});
+    ProcessResult run =
+        Play("7 click skinGalleryButton\n7.5 click skinsGrid/1/watchButton\n8 ad reward\n9 quit\n",
+             {"--ads", "fill=1,latency=0.5,duration=5,reward=1"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "") << "the watch control was there to click";
     EXPECT_EQ(Prefs({"get", "Skin"}), "1\n");
@@ -73,8 +73,9 @@ TEST_F(SkinStoreRunTest, CompletingLevelEightUnlocksJacko) {
     std::ofstream(levels.path() / "_Level8.json") << quickLevel;
     Prefs({"set", "NextLevel", "int", "8"});
     Prefs({"set", "Boarded", "int", "1"});
-    ProcessResult run = Play("0.5 click tapToStartButton\n5 click continueButton\n6 dump\n7 quit\n",
-                             {"--levels-dir", levels.path().string()});
+    ProcessResult run =
+        Play("6.5 click tapToStartButton\n11 click continueButton\n12 dump\n13 quit\n",
+             {"--levels-dir", levels.path().string()});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("info Setting next level:9\n"));
     EXPECT_THAT(run.out, HasSubstr("info Entering GameSkinUnlockState\n"));

@@ -18,6 +18,11 @@ inline constexpr char wallLevel[] = R"({"items": [
  {"itemType": "Obstacle", "transform": {"x": 1.5, "y": 0, "z": 10, "xScale": 3, "yScale": 5}},
  {"itemType": "LevelEnder", "transform": {"x": 1.5, "y": 0, "z": 26}}]})";
 
+// A bare track that ends a few steps from the start.
+inline constexpr char endsSoonLevel[] = R"({"items": [
+ {"itemType": "Floor", "transform": {"x": 1.5, "y": 0, "z": 13, "xScale": 3, "zScale": 26}},
+ {"itemType": "LevelEnder", "transform": {"x": 1.5, "y": 0, "z": 8}}]})";
+
 // The objects of the "state " lines in a run's standard output, in order.
 inline std::vector<nlohmann::json> StateDumps(const std::string& out) {
     std::vector<nlohmann::json> dumps;

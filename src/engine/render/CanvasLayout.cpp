@@ -84,13 +84,22 @@ void CanvasLayout::Collect(const Scene& scene, std::vector<Element>& out) {
         CollectFrom(*canvas, {{0, 0}, referenceSize}, 1, out);
 }
 
-Button* CanvasLayout::ButtonAt(const std::vector<Element>& elements, Vector2 point) {
+GameObject* CanvasLayout::TapTargetAt(const std::vector<Element>& elements, Vector2 point) {
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        auto* button = it->object->GetComponent<Button>();
-        if (button && button->IsInteractable() && it->rect.Contains(point))
-            return button;
+        if (!it->rect.Contains(point))
+            continue;
+        const auto* button = it->object->GetComponent<Button>();
+        const auto* group = it->object->GetComponent<CanvasGroup>();
+        if ((button && button->IsInteractable()) || (group && group->blocksTaps))
+            return it->object;
     }
     return nullptr;
+}
+
+Button* CanvasLayout::ButtonAt(const std::vector<Element>& elements, Vector2 point) {
+    GameObject* target = TapTargetAt(elements, point);
+    auto* button = target ? target->GetComponent<Button>() : nullptr;
+    return button && button->IsInteractable() ? button : nullptr;
 }
 
 }  // namespace engine

@@ -50,7 +50,10 @@ public:
     // before later ones (so later ones draw on top). Elements without a RectTransform fill
     // their parent.
     static void Collect(const Scene& scene, std::vector<Element>& out);
-    // The topmost interactable button whose rectangle holds `point`, or nullptr.
+    // What a tap at `point` reaches: the topmost element there that takes taps, an interactable
+    // button or a group that blocks taps; nullptr when the tap reaches the game.
+    static GameObject* TapTargetAt(const std::vector<Element>& elements, Vector2 point);
+    // The button a tap at `point` reaches, or nullptr (the game, or a screen that blocks taps).
     static Button* ButtonAt(const std::vector<Element>& elements, Vector2 point);
 };
 
