@@ -54,10 +54,10 @@ export function launchBrowser() {
   });
 }
 
-// A page at the phone's size in its own browser context (its own storage), with the console
-// lines kept in `page.lines`.
-export async function phonePage(browser, viewport = phone) {
-  const context = await browser.createBrowserContext();
+// A page at the phone's size, with the console lines kept in `page.lines`: given the browser,
+// in a browser context of its own (its own storage); given a context, in that one.
+export async function phonePage(owner, viewport = phone) {
+  const context = owner.createBrowserContext ? await owner.createBrowserContext() : owner;
   const page = await context.newPage();
   await page.emulate({ viewport, userAgent: phoneAgent });
   page.lines = [];
