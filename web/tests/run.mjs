@@ -2,8 +2,12 @@
 // headless Chromium at a phone's size with real touch events.
 //
 //   node web/tests/run.mjs [--build-web DIR] [--screenshots DIR]
+//
+// The screenshots go to a temporary folder unless named; the README's are from
+// `--screenshots docs/screenshots`.
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -18,11 +22,11 @@ const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 const { values: options } = parseArgs({
   options: {
     'build-web': { type: 'string', default: path.join(repo, 'build-web') },
-    screenshots: { type: 'string', default: path.join(repo, 'docs/screenshots') },
+    screenshots: { type: 'string' },
   },
 });
 const root = path.resolve(options['build-web']);
-const shots = path.resolve(options.screenshots);
+const shots = path.resolve(options.screenshots ?? mkdtempSync(path.join(tmpdir(), 'tumbletot-web-')));
 
 let browser;
 let server;
@@ -165,18 +169,20 @@ test('after one visit the game loads with the network off', async () => {
   await page.browserContext().close();
 });
 
-test('a bad option shows the one-line error on the page and the game does not start', async () => {
-  const page = await open('?seed=7&no-such-option=1');
-  const message = await page.waitForSelector('#message:not([hidden])');
-  const text = (await message.evaluate((e) => e.textContent)).trim();
-  assert.ok(text.length > 0 && !text.includes('\n'), text);
-  assert.ok(text.includes('no-such-option'), text);
-  assert.ok(page.lines.includes(text), `the console has it too: ${page.lines.join(' | ')}`);
-  await pause(500);
-  assert.equal(await state(page), null);
-  assert.ok(!page.lines.some((line) => line.includes('Entering GameIntroState')));
-  await page.browserContext().close();
-});
+for (const [query, named] of [['?seed=7&no-such-option=1', 'no-such-option'], ['?seed=abc', 'seed']]) {
+  test(`a bad option (${query}) shows the one-line error on the page and the game does not start`, async () => {
+    const page = await open(query);
+    const message = await page.waitForSelector('#message:not([hidden])');
+    const text = (await message.evaluate((e) => e.textContent)).trim();
+    assert.ok(text.length > 0 && !text.includes('\n'), text);
+    assert.ok(text.includes(named), text);
+    assert.ok(page.lines.includes(text), `the console has it too: ${page.lines.join(' | ')}`);
+    await pause(500);
+    assert.equal(await state(page), null);
+    assert.ok(!page.lines.some((line) => line.includes('Entering GameIntroState')));
+    await page.browserContext().close();
+  });
+}
 
 test('a browser without WebGL2 gets one clear message instead of a black canvas', async () => {
   const page = await phonePage(browser);
