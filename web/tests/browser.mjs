@@ -88,6 +88,16 @@ export async function waitForState(page, predicate, timeout = 30000) {
   return state(page);
 }
 
+// Waits for a console line that matches the pattern.
+export async function waitForLine(page, pattern, timeout = 15000) {
+  const deadline = Date.now() + timeout;
+  while (!page.lines.some((line) => pattern.test(line))) {
+    if (Date.now() > deadline)
+      throw new Error(`no line ${pattern} in ${timeout} ms; last: ${page.lines.slice(-5).join(' | ')}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
 export async function waitForControl(page, name, timeout = 15000) {
   await page.waitForFunction((n) => !!window.tumbletot?.control(n), { timeout, polling: 50 }, name);
   return control(page, name);

@@ -15,7 +15,7 @@ import { parseArgs } from 'node:util';
 import { startServer } from '../server.mjs';
 import {
   centre, colourVariety, control, launchBrowser, phone, phonePage, phoneShot, state,
-  tapControl, waitForControl, waitForState,
+  tapControl, waitForControl, waitForLine, waitForState,
 } from './browser.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -136,16 +136,20 @@ test('progress survives a reload: the next level and the score after a completed
   await page.browserContext().close();
 });
 
-test('a hidden page pauses the run and schedules the notification; shown again it resumes', async () => {
+test('a hidden page pauses the run and schedules the notification; shown again it goes on', async () => {
   const page = await intro();
   await startRun(page);
   const show = await hide(page);
-  await waitForState(page, (s) => s.timeScale === 0);
-  assert.ok(page.lines.some((line) => /^\d+\.\d{3} info Focus lost\. Scheduling notification$/.test(line)),
-    page.lines.slice(-8).join('\n'));
+  await waitForLine(page, /^\d+\.\d{3} info Focus lost\. Scheduling notification$/);
+  const hidden = await state(page);
+  await pause(1000);
+  const later = await state(page);
+  assert.equal(later.gameState, 'GamePlayingState');
+  assert.deepEqual(later.boy.pos, hidden.boy.pos, 'the Boy ran on behind a hidden page');
   await show();
-  await waitForState(page, (s) => s.timeScale > 0);
-  assert.ok(page.lines.some((line) => / info Focus gained\. Cancelling notification$/.test(line)));
+  await waitForLine(page, / info Focus gained\. Cancelling notification$/);
+  const z = later.boy.pos[2];
+  await waitForState(page, `(s) => s.gameState !== 'GamePlayingState' || s.boy.pos[2] > ${z}`);
   await page.browserContext().close();
 });
 
