@@ -74,17 +74,25 @@ export function control(page, name) {
   return page.evaluate((n) => window.tumbletot?.control(n) ?? null, name);
 }
 
-// Waits until the predicate holds for the game's state; the predicate runs in the page.
+// Waits until the predicate holds for the game's state; the predicate runs in the page. A game
+// that stopped (its message on the page) ends the wait at once.
 export async function waitForState(page, predicate, timeout = 30000) {
+  const stopped = () => page.evaluate(() => {
+    const message = document.getElementById('message');
+    return message && !message.hidden ? message.textContent : null;
+  });
   try {
     await page.waitForFunction(
-      `(() => { const s = window.tumbletot && window.tumbletot.state(); return !!s && (${predicate})(s); })()`,
+      `(() => { const m = document.getElementById('message'); if (m && !m.hidden) return true;
+        const s = window.tumbletot && window.tumbletot.state(); return !!s && (${predicate})(s); })()`,
       { timeout, polling: 50 });
   } catch (error) {
     const last = await state(page).catch(() => null);
     throw new Error(`waited ${timeout} ms for ${predicate}; state ${JSON.stringify(last)}; ` +
       `last lines: ${page.lines.slice(-5).join(' | ')}`, { cause: error });
   }
+  const message = await stopped();
+  if (message !== null) throw new Error(`the game stopped: ${message}`);
   return state(page);
 }
 

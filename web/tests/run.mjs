@@ -41,6 +41,7 @@ before(async () => {
 
 after(async () => {
   await browser?.close();
+  server?.closeAllConnections();
   server?.close();
 });
 
@@ -153,9 +154,14 @@ test('a hidden page pauses the run and schedules the notification; shown again i
   await page.browserContext().close();
 });
 
-test('after one visit the game loads with the network off', async () => {
+test('after one visit the game loads with the network off', async (t) => {
   // A server of its own, stopped before the reload: nothing can come from the network.
   const own = await startServer(root, 0);
+  const stop = () => new Promise((resolve) => {
+    own.closeAllConnections();
+    own.close(resolve);
+  });
+  t.after(() => own.listening && stop());
   const page = await phonePage(browser);
   await page.goto(`http://127.0.0.1:${own.address().port}/?seed=3`);
   await waitForState(page, isIntro);
@@ -164,8 +170,7 @@ test('after one visit the game loads with the network off', async () => {
     // Controlled: the worker's install, which caches every file, has finished.
     while (!navigator.serviceWorker.controller) await new Promise((r) => setTimeout(r, 50));
   });
-  own.closeAllConnections();
-  await new Promise((resolve) => own.close(resolve));
+  await stop();
   await page.setOfflineMode(true);
   await page.reload();
   await waitForState(page, isIntro);
