@@ -102,28 +102,30 @@
   }
 
   // Held sideways on a touch screen the game waits behind a card, as a phone app locked to
-  // portrait would; upright again, it goes on where it was.
+  // portrait would: its animation frames are held back, as a hidden page's are, and run on
+  // once the phone is upright again.
   function watchOrientation() {
     const sideways = matchMedia('(orientation: landscape) and (pointer: coarse)');
-    let paused = false;
+    const request = window.requestAnimationFrame.bind(window);
+    let held = [];
+    window.requestAnimationFrame = (callback) => {
+      if (!sideways.matches) return request(callback);
+      held.push(callback);
+      return 0;
+    };
     const apply = () => {
       turn.hidden = !sideways.matches;
-      if (!running) return;
-      if (sideways.matches && !paused && window.Module.pauseMainLoop) {
-        window.Module.pauseMainLoop();
-        paused = true;
-      } else if (!sideways.matches && paused) {
-        window.Module.resumeMainLoop();
-        paused = false;
-      }
+      if (sideways.matches) return;
+      const waiting = held;
+      held = [];
+      for (const callback of waiting) request(callback);
     };
     sideways.addEventListener('change', apply);
-    return apply;
+    apply();
   }
 
   function start() {
     const { argv, remoteConfig } = argumentsFrom(location.search);
-    const applyOrientation = watchOrientation();
     let storageWarning = null;
     window.Module = {
       arguments: argv,
@@ -137,10 +139,7 @@
       preRun: [() => {
         if (remoteConfig !== null) (window.Module.FS || window.FS).writeFile(remoteConfigFile, remoteConfig);
       }],
-      onRuntimeInitialized: () => {
-        running = true;
-        applyOrientation();
-      },
+      onRuntimeInitialized: () => (running = true),
       onExit: stopped,
       // Without EXIT_RUNTIME, exit() reaches the page only through quit.
       quit: (code, toThrow) => {
@@ -166,6 +165,7 @@
   keepStill();
   registerOfflineCopy();
   if (hasWebGl2()) {
+    watchOrientation();
     start();
   } else {
     const text = 'Tumbletot needs WebGL2, which this browser does not offer or has turned off. ' +

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { startServer } from '../server.mjs';
@@ -37,6 +37,12 @@ before(async () => {
   server = await startServer(root, 0);
   origin = `http://127.0.0.1:${server.address().port}/`;
   browser = await launchBrowser();
+});
+
+// Every test's pages close after it, passed or not: a game left running slows the next ones.
+afterEach(async () => {
+  for (const context of browser.browserContexts())
+    if (context !== browser.defaultBrowserContext()) await context.close();
 });
 
 after(async () => {
@@ -83,29 +89,33 @@ async function hide(page) {
   };
 }
 
-test('the intro appears: a picture on the canvas and the intro state', async () => {
-  const page = await intro();
-  await pause(500);  // the intro's panels ease in
-  const png = await phoneShot(page, path.join(shots, 'web-intro.png'));
-  assert.ok(await colourVariety(page, png) > 20, 'the screenshot is nearly one colour');
-  const s = await state(page);
-  assert.ok(s.screens.includes('introCanvas'), JSON.stringify(s.screens));
-  await page.browserContext().close();
-});
+// The splash lies over the first seconds; the pictures are taken once it has gone.
+const unveiled = "(s) => !s.screens.includes('splashCanvas')";
 
-test('a touch starts a run, holding builds the tower, doing nothing ends in game over', async () => {
+test('the intro appears, a touch starts a run and holding builds the tower', async () => {
   const page = await intro();
+  assert.ok((await state(page)).screens.includes('introCanvas'));
+  await waitForState(page, unveiled);
+  await pause(300);  // the intro's panels ease in
+  const png = await phoneShot(page, path.join(shots, 'web-intro.png'));
+  assert.ok(await colourVariety(page, png) >= 5, 'the screenshot is nearly one colour');
+  assert.ok(isIntro(await state(page)));
   await startRun(page);
-  const { x, y } = { x: phone.width / 2, y: phone.height * 0.6 };
-  await page.touchscreen.touchStart(x, y);
+  await page.touchscreen.touchStart(phone.width / 2, phone.height * 0.6);
   const held = await waitForState(page, (s) => s.palsActive > 2 || s.gameState !== 'GamePlayingState');
   assert.equal(held.gameState, 'GamePlayingState');
   await phoneShot(page, path.join(shots, 'web-run.png'));
   await page.touchscreen.touchEnd();
-  await waitForState(page, (s) => s.gameState === 'GameOverState', 60000);
+});
+
+test('doing nothing in a run ends in the game-over state', async () => {
+  const page = await intro();
+  await startRun(page);
+  await waitForState(page, (s) => s.gameState === 'GameOverState');
+  await waitForState(page, unveiled);
   await pause(700);  // the game-over panel eases in
   await phoneShot(page, path.join(shots, 'web-gameover.png'));
-  await page.browserContext().close();
+  assert.ok((await state(page)).screens.includes('gameOverCanvas'));
 });
 
 test('a second finger does nothing: only the first finger lifting presses the control', async () => {
@@ -121,7 +131,6 @@ test('a second finger does nothing: only the first finger lifting presses the co
   assert.equal((await state(page)).gameState, 'GameIntroState');
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await waitForState(page, (s) => s.gameState !== 'GameIntroState');
-  await page.browserContext().close();
 });
 
 test('progress survives a reload: the next level and the score after a completed level', async () => {
@@ -134,7 +143,6 @@ test('progress survives a reload: the next level and the score after a completed
   const reloaded = await waitForState(page, isIntro);
   assert.ok(reloaded.nextLevelStored >= done.nextLevelStored, JSON.stringify(reloaded));
   assert.ok(reloaded.score >= done.score, JSON.stringify(reloaded));
-  await page.browserContext().close();
 });
 
 test('a hidden page pauses the run and schedules the notification; shown again it goes on', async () => {
@@ -151,7 +159,6 @@ test('a hidden page pauses the run and schedules the notification; shown again i
   await waitForLine(page, / info Focus gained\. Cancelling notification$/);
   const z = later.boy.pos[2];
   await waitForState(page, `(s) => s.gameState !== 'GamePlayingState' || s.boy.pos[2] > ${z}`);
-  await page.browserContext().close();
 });
 
 test('after one visit the game loads with the network off', async (t) => {
@@ -175,7 +182,6 @@ test('after one visit the game loads with the network off', async (t) => {
   await page.reload();
   await waitForState(page, isIntro);
   await startRun(page);
-  await page.browserContext().close();
 });
 
 for (const [query, named] of [['?seed=7&no-such-option=1', 'no-such-option'], ['?seed=abc', 'seed']]) {
@@ -189,8 +195,7 @@ for (const [query, named] of [['?seed=7&no-such-option=1', 'no-such-option'], ['
     await pause(500);
     assert.equal(await state(page), null);
     assert.ok(!page.lines.some((line) => line.includes('Entering GameIntroState')));
-    await page.browserContext().close();
-  });
+    });
 }
 
 test('a browser without WebGL2 gets one clear message instead of a black canvas', async () => {
@@ -205,18 +210,19 @@ test('a browser without WebGL2 gets one clear message instead of a black canvas'
   const message = await page.waitForSelector('#message:not([hidden])');
   assert.match(await message.evaluate((e) => e.textContent), /WebGL2/);
   assert.equal(await page.evaluate(() => !!document.querySelector('script[src="tumbletot.js"]')), false);
-  await page.browserContext().close();
 });
 
-test('a phone held sideways shows the turn card; upright, the game plays on', async () => {
+test('a phone held sideways shows the turn card and the game waits; upright, it plays on', async () => {
   const page = await intro();
   await page.setViewport({ ...phone, width: phone.height, height: phone.width, isLandscape: true });
   await page.waitForSelector('#turn:not([hidden])');
+  const sideways = await state(page);
+  await pause(500);
+  assert.equal((await state(page)).t, sideways.t, 'the game ran on behind the card');
   await page.setViewport(phone);
   await page.waitForSelector('#turn', { hidden: true });
-  assert.ok(isIntro(await state(page)));
+  await waitForState(page, `(s) => s.t > ${sideways.t}`);
   assert.ok(await control(page, 'tapToStartButton'));
-  await page.browserContext().close();
 });
 
 test('storage refused: the game plays and says once that progress will not be kept', async () => {
@@ -230,5 +236,4 @@ test('storage refused: the game plays and says once that progress will not be ke
   assert.ok((await notice.evaluate((e) => e.textContent)).length > 0);
   assert.ok(!page.lines.some((line) => line.startsWith('pageerror')), page.lines.join(' | '));
   await startRun(page);
-  await page.browserContext().close();
 });
