@@ -120,15 +120,24 @@ async function frameWork(browser, origin) {
   return { count: durations.length, median: median(durations), p99: percentile(durations, 0.99) };
 }
 
+// The step bench runs on the page's main thread and blocks it: its result is read from the
+// console rather than by asking the page.
 async function stepBench(browser, origin) {
   const page = await phonePage(browser);
-  await page.goto(`${origin}stepbench.html`);
-  await page.waitForFunction(() => window.stepbench.line || window.stepbench.error,
-    { timeout: 240000, polling: 200 });
-  const { line, error } = await page.evaluate(() => window.stepbench);
+  const line = new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('stepbench: no result in 240 s')), 240000);
+    page.on('console', (message) => {
+      if (message.text().startsWith('stepbench ')) {
+        clearTimeout(timer);
+        resolve(message.text());
+      }
+    });
+    page.on('pageerror', (error) => reject(new Error(`stepbench: ${error.message}`)));
+  });
+  page.goto(`${origin}stepbench.html`).catch(() => {});
+  const text = await line;
   await page.browserContext().close();
-  if (!line) throw new Error(`stepbench: ${error}`);
-  const value = (name) => Number(line.match(new RegExp(`${name}=([0-9.]+)`))[1]);
+  const value = (name) => Number(text.match(new RegExp(`${name}=([0-9.]+)`))[1]);
   return { median_us: value('median_us'), p99_us: value('p99_us') };
 }
 
