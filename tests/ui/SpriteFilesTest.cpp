@@ -8,8 +8,8 @@
 
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
-#include "support/MainSceneFixture.h"
 #include "support/FolderFiles.h"
+#include "support/MainSceneFixture.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;

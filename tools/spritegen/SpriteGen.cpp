@@ -273,7 +273,8 @@ Rgba Cube(Rgba c, P p, float k, P topLeft, Rgba colour, Rgba topColour) {
     const float dx = cubeDepthX, dy = cubeDepthY;
     float top = Polygon(p, {{x0, y0}, {x0 + dx, y0 - dy}, {x1 + dx, y0 - dy}, {x1, y0}});
     float side = Polygon(p, {{x1, y0}, {x1 + dx, y0 - dy}, {x1 + dx, y1 - dy}, {x1, y1}});
-    float front = RoundedBox(p, {x0 + cubeSide / 2, y0 + cubeSide / 2}, {cubeSide / 2, cubeSide / 2}, 3);
+    float front =
+        RoundedBox(p, {x0 + cubeSide / 2, y0 + cubeSide / 2}, {cubeSide / 2, cubeSide / 2}, 3);
     c = Outlined(c, std::min({top, side, front}) / k, colour, 6 / k);
     c = Over(c, topColour, Cover(top / k));
     c = Over(c, Shade(colour, 0.72f), Cover(side / k));
@@ -288,8 +289,10 @@ Rgba Face(Rgba c, P p, float k, P topLeft) {
         c = Over(c, white, Cover(Circle(p, eye, 0.11f * cubeSide) / k));
         c = Over(c, black, Cover(Circle(p, {eye.x - side * 2, eye.y + 3}, 0.055f * cubeSide) / k));
     }
-    c = Over(c, black, Cover(RoundedBox(p, {cx, y + 0.72f * cubeSide}, {0.17f * cubeSide, 2.5f}, 2.5f) / k));
-    float crown = Polygon(p, {{topLeft.x - 2, y + 2}, {topLeft.x + cubeDepthX, y - cubeDepthY - 2},
+    c = Over(c, black,
+             Cover(RoundedBox(p, {cx, y + 0.72f * cubeSide}, {0.17f * cubeSide, 2.5f}, 2.5f) / k));
+    float crown = Polygon(p, {{topLeft.x - 2, y + 2},
+                              {topLeft.x + cubeDepthX, y - cubeDepthY - 2},
                               {topLeft.x + cubeSide + cubeDepthX + 2, y - cubeDepthY - 2},
                               {topLeft.x + cubeSide + 2, y + 2}});
     float peak = RoundedBox(p, {cx - 4, y + 6}, {0.5f * cubeSide, 7}, 6);
@@ -305,7 +308,8 @@ Rgba Icon(P p, float k) {
     const float left = 256 - (cubeSide + cubeDepthX) / 2;
     const Rgba palTop = Mix(boyBlue, white, 0.35f);
     for (int level = 1; level <= 2; ++level)
-        c = Cube(c, p, k, {left, ground - level * cubeSide}, Shade(boyBlue, 1 - level * 0.05f), palTop);
+        c = Cube(c, p, k, {left, ground - level * cubeSide}, Shade(boyBlue, 1 - level * 0.05f),
+                 palTop);
     const P boy{left, ground - 3 * cubeSide};
     c = Cube(c, p, k, boy, boyBlue, palTop);
     return Face(c, p, k, boy);
