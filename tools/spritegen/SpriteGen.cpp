@@ -1,9 +1,11 @@
 // tumbletot_spritegen: draws the game's screen pictures into a folder, as RGBA PNG. Every pixel
 // comes from the shapes below (distance fields, sampled 4×4 per pixel), so each run writes the
 // same bytes; the committed resources/sprites/ are its output, and a test checks they still are.
-// Pictures meant to be tinted by their Image's colour are drawn white.
+// Pictures meant to be tinted by their Image's colour are drawn white. With --icons it draws the
+// web app's home-screen icons instead (web/page/icons/).
 //
 //   tumbletot_spritegen resources/sprites
+//   tumbletot_spritegen --icons web/page/icons
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -28,6 +30,14 @@ constexpr Rgba outline{0.16f, 0.18f, 0.30f, 1};
 constexpr Rgba skin{1.00f, 0.84f, 0.70f, 1};
 constexpr Rgba sleeve{0.30f, 0.72f, 0.96f, 1};
 constexpr Rgba badge{0.45f, 0.25f, 0.80f, 1};
+// The game's own colours for the icon: the noon sky, the track, the Boy and his pals.
+constexpr Rgba skyTop{0.26f, 0.60f, 0.98f, 1};
+constexpr Rgba skyBottom{0.74f, 0.90f, 1.00f, 1};
+constexpr Rgba trackTop{0.93f, 0.94f, 0.99f, 1};
+constexpr Rgba trackSide{0.55f, 0.60f, 0.80f, 1};
+constexpr Rgba boyBlue{0.40f, 0.52f, 1.00f, 1};
+constexpr Rgba cap{1.00f, 0.42f, 0.29f, 1};
+constexpr Rgba black{0, 0, 0, 1};
 
 // Coordinates are in pixels of the picture, y down, origin at the top left.
 struct P {
@@ -242,6 +252,76 @@ Rgba AdBadge(P p) {
     return Over(c, white, Cover(Polygon(p, {{44, 22}, {74, 40}, {44, 58}})));
 }
 
+// --- The home-screen icon ----------------------------------------------------------------
+// Drawn on a 512-pixel square and scaled: `k` is how many of those pixels one image pixel
+// spans, so edges stay one image pixel soft at every size. The sky fills the square (a
+// launcher may cut it to a circle); the tower stays inside the middle four fifths.
+
+Rgba Shade(Rgba c, float by) {
+    return {c.r * by, c.g * by, c.b * by, c.a};
+}
+
+Rgba Mix(Rgba a, Rgba b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+// A cube seen from the front and a little above: its front, top and right side.
+constexpr float cubeSide = 96, cubeDepthX = 20, cubeDepthY = 26;
+
+Rgba Cube(Rgba c, P p, float k, P topLeft, Rgba colour, Rgba topColour) {
+    const float x0 = topLeft.x, x1 = x0 + cubeSide, y0 = topLeft.y, y1 = y0 + cubeSide;
+    const float dx = cubeDepthX, dy = cubeDepthY;
+    float top = Polygon(p, {{x0, y0}, {x0 + dx, y0 - dy}, {x1 + dx, y0 - dy}, {x1, y0}});
+    float side = Polygon(p, {{x1, y0}, {x1 + dx, y0 - dy}, {x1 + dx, y1 - dy}, {x1, y1}});
+    float front =
+        RoundedBox(p, {x0 + cubeSide / 2, y0 + cubeSide / 2}, {cubeSide / 2, cubeSide / 2}, 3);
+    c = Outlined(c, std::min({top, side, front}) / k, colour, 6 / k);
+    c = Over(c, topColour, Cover(top / k));
+    c = Over(c, Shade(colour, 0.72f), Cover(side / k));
+    return Over(c, colour, Cover(front / k));
+}
+
+// The Boy's face and cap on the cube whose front starts at `topLeft`.
+Rgba Face(Rgba c, P p, float k, P topLeft) {
+    const float cx = topLeft.x + cubeSide / 2, y = topLeft.y;
+    for (float side : {-1.0f, 1.0f}) {
+        P eye{cx + side * 0.2f * cubeSide, y + 0.42f * cubeSide};
+        c = Over(c, white, Cover(Circle(p, eye, 0.11f * cubeSide) / k));
+        c = Over(c, black, Cover(Circle(p, {eye.x - side * 2, eye.y + 3}, 0.055f * cubeSide) / k));
+    }
+    c = Over(c, black,
+             Cover(RoundedBox(p, {cx, y + 0.72f * cubeSide}, {0.17f * cubeSide, 2.5f}, 2.5f) / k));
+    float crown = Polygon(p, {{topLeft.x - 2, y + 2},
+                              {topLeft.x + cubeDepthX, y - cubeDepthY - 2},
+                              {topLeft.x + cubeSide + cubeDepthX + 2, y - cubeDepthY - 2},
+                              {topLeft.x + cubeSide + 2, y + 2}});
+    float peak = RoundedBox(p, {cx - 4, y + 6}, {0.5f * cubeSide, 7}, 6);
+    c = Outlined(c, std::min(crown, peak) / k, cap, 5 / k);
+    return Over(c, Shade(cap, 0.82f), Cover(peak / k));
+}
+
+Rgba Icon(P p, float k) {
+    constexpr float ground = 392;
+    Rgba c = Mix(skyTop, skyBottom, std::clamp(p.y / ground, 0.0f, 1.0f));
+    c = Over(c, trackSide, Cover((ground + 24 - p.y) / k));
+    c = Over(c, trackTop, Cover(std::max(ground - p.y, p.y - ground - 24) / k));
+    const float left = 256 - (cubeSide + cubeDepthX) / 2;
+    const Rgba palTop = Mix(boyBlue, white, 0.35f);
+    for (int level = 1; level <= 2; ++level)
+        c = Cube(c, p, k, {left, ground - level * cubeSide}, Shade(boyBlue, 1 - level * 0.05f),
+                 palTop);
+    const P boy{left, ground - 3 * cubeSide};
+    c = Cube(c, p, k, boy, boyBlue, palTop);
+    return Face(c, p, k, boy);
+}
+
+Sprite IconSprite(const char* name, int size) {
+    const float k = 512.0f / size;
+    return {name, size, size, [k](P p) { return Icon({p.x * k, p.y * k}, k); }};
+}
+
+const std::vector<Sprite> icons = {IconSprite("icon-192", 192), IconSprite("icon-512", 512)};
+
 const std::vector<Sprite> sprites = {
     {"button", 512, 160, Button},
     {"panel", 512, 420, Panel},
@@ -291,14 +371,16 @@ std::vector<std::uint8_t> Render(const Sprite& sprite) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tumbletot_spritegen FOLDER\n");
+    const bool drawIcons = argc == 3 && std::string(argv[1]) == "--icons";
+    // A lone option is a mistake, not a folder to fill.
+    if (!drawIcons && (argc != 2 || std::string(argv[1]).starts_with("--"))) {
+        std::fprintf(stderr, "usage: tumbletot_spritegen [--icons] FOLDER\n");
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
+    const std::filesystem::path folder = argv[argc - 1];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    for (const Sprite& sprite : sprites) {
+    for (const Sprite& sprite : drawIcons ? icons : sprites) {
         const std::string file = (folder / (std::string(sprite.name) + ".png")).string();
         std::vector<std::uint8_t> pixels = Render(sprite);
         if (!stbi_write_png(file.c_str(), sprite.width, sprite.height, 4, pixels.data(),
