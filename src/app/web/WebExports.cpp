@@ -4,17 +4,14 @@
 #include <emscripten/html5.h>
 
 #include <string>
-#include <vector>
 
 #include "app/ControlLookup.h"
 #include "app/StateDump.h"
 #include "app/web/WebGame.h"
 #include "engine/Engine.h"
 #include "engine/render/CanvasLayout.h"
-#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/ui/Button.h"
 
 namespace {
 
@@ -23,13 +20,6 @@ std::string reply;  // the last answer, alive until the next call
 const char* Reply(std::string text) {
     reply = std::move(text);
     return reply.c_str();
-}
-
-// The control itself is topmost at its centre: not hidden, not covered by another control.
-bool Touchable(const Scene& scene, Button& button, const engine::CanvasRect& rect) {
-    std::vector<engine::CanvasLayout::Element> elements;
-    engine::CanvasLayout::Collect(scene, elements);
-    return engine::CanvasLayout::ButtonAt(elements, rect.center()) == &button;
 }
 
 }  // namespace
@@ -59,12 +49,10 @@ EMSCRIPTEN_KEEPALIVE const char* tumbletot_control(const char* name) {
     if (!game.session)
         return "null";
     const Scene& scene = game.session->engine().scene();
-    Button* button = FindControl(scene, name);
-    if (!button)
+    const ControlReach reach = ReachControl(scene, name);
+    if (reach.outcome != ControlReach::Outcome::Reached)
         return "null";
-    const engine::CanvasRect rect = engine::CanvasLayout::RectOf(button->gameObject());
-    if (!Touchable(scene, *button, rect))
-        return "null";
+    const engine::CanvasRect& rect = reach.rect;
     double width = 0, height = 0;
     emscripten_get_element_css_size("#canvas", &width, &height);
     const engine::CanvasRect fit =
