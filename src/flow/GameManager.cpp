@@ -15,6 +15,7 @@
 #include "level/LevelManager.h"
 #include "persistence/PersistentPlayerSettings.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioListener.h"
@@ -100,8 +101,8 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::AddPointsToScore(int points) {
-    scoreInLevel += points;
-    scoreText->text = std::to_string(score + scoreInLevel);
+    scoreInLevel = Math::SaturatingAdd(scoreInLevel, points);
+    scoreText->text = std::to_string(Math::SaturatingAdd(score, scoreInLevel));
 }
 
 void GameManager::RemovePointsFromScore(int points) {
@@ -288,7 +289,7 @@ void GameManager::ShowRewardedAdFor(AdEventHandler::Operation<GameManager> handl
 }
 
 void GameManager::BankPoints(int points, const std::function<void()>& alsoStore) {
-    score += points;
+    score = Math::SaturatingAdd(score, points);
     settings->SaveTogether([&] {
         settings->SetScore(score);
         alsoStore();
