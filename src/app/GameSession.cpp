@@ -2,6 +2,7 @@
 
 #include "app/GameStateDump.h"
 #include "app/ProcessState.h"
+#include "app/SecretVariables.h"
 #include "app/StateDump.h"
 #include "app/UriOpener.h"
 #include "scene/MainScene.h"
@@ -19,8 +20,6 @@
 #include "sdk/StandIns.h"
 
 namespace {
-
-constexpr char sdkKeyVariable[] = "TUMBLETOT_MEDIATION_SDK_KEY";
 
 std::uint64_t SessionSeed(const Options& options) {
     return options.seed.value_or(
@@ -73,7 +72,7 @@ std::unique_ptr<GameSession> GameSession::Start(const Options& options, std::str
     session->engine_ = std::make_unique<engine::Engine>();
     engine::LogSink::SetClock([] { return engine::TimeState::Current().unscaledTime; });
     const AccountSettings account =
-        AccountSettings::Read(options.dataDir, Network(options), std::getenv(sdkKeyVariable));
+        AccountSettings::Read(options.dataDir, Network(options), std::getenv(SecretVariables::mediationSdkKey));
     session->ConfigureApplication(options, account);
     Scene& scene = session->engine_->scene();
     BuildMainScene(scene, account, Network(options));

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/ControlLookup.h"
+#include "app/PrintableText.h"
 #include "app/StateDump.h"
 #include "device/SdlWindow.h"
 #include "engine/Engine.h"
@@ -182,7 +183,8 @@ void Runner::ReportAd(sdk::AdOutcome outcome, const char* command) {
 void Runner::Click(const std::string& controlName) {
     Button* button = FindControl(engine_.scene(), controlName);
     if (!button)
-        std::cerr << "click " << controlName << ": no such control" << std::endl;
+        std::cerr << "click " << PrintableText(controlName) << ": no such control" << std::endl;
     else if (!button->Click())
-        std::cerr << "click " << controlName << ": the control is inactive or hidden" << std::endl;
+        std::cerr << "click " << PrintableText(controlName) << ": the control is inactive or hidden"
+                  << std::endl;
 }
