@@ -65,12 +65,14 @@ void FollowVirtualTime() {
 
 std::unique_ptr<GameSession> GameSession::Start(const Options& options, std::string& error) {
     std::unique_ptr<GameSession> session(new GameSession);
+    // Before the first line, so the lines of the start read 0.000 and times only increase.
+    engine::TimeState::Current() = engine::TimeState{};
+    engine::LogSink::SetClock([] { return engine::TimeState::Current().unscaledTime; });
     session->store_ = engine::SqlitePreferenceStore::Open(options.dataDir, error);
     if (!session->store_)
         return nullptr;
     session->ConfigureServices(options);
     session->engine_ = std::make_unique<engine::Engine>();
-    engine::LogSink::SetClock([] { return engine::TimeState::Current().unscaledTime; });
     const AccountSettings account =
         AccountSettings::Read(options.dataDir, Network(options), std::getenv(SecretVariables::mediationSdkKey));
     session->ConfigureApplication(options, account);
@@ -86,12 +88,13 @@ GameSession::~GameSession() {
     StateDump::SetContributor(nullptr);
     engine_.reset();
     standIns_.reset();
+    // While the log's clock still reads the run's time: a failure is the run's last line.
+    if (store_)
+        store_->Save();
     engine::LogSink::SetClock(nullptr);
     engine::ApplicationState::SetUrlOpener(nullptr);
     if (virtualClock_)
         engine::LocalClockSource::Install({});
-    if (store_)
-        store_->Save();
     ReleaseProcessState();
 }
 

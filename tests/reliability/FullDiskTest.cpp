@@ -17,6 +17,7 @@
 #include "prefs/PrefsFixture.h"
 #include "sdk/JsonFiles.h"
 #include "support/EngineFixture.h"
+#include "support/LogTimes.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
@@ -211,6 +212,7 @@ TEST(FullDiskRunTest, TheGamePlaysAndSaysOnceThatProgressCannotBeSaved) {
                 ++saidPerFile[name];
     }
     EXPECT_EQ(saidPerFile["settings"], 1) << run.out;
+    EXPECT_EQ(FirstLineBackInTime(run.out), "") << "log times only increase\n" << run.out;
     for (const auto& [name, said] : saidPerFile) EXPECT_EQ(said, 1) << name << "\n" << run.out;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 
+#include "support/LogTimes.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
 
@@ -109,6 +110,12 @@ const HostileStart hostileStarts[] = {
     {"RemoteConfigIsAFolder",
      [](const fs::path& dir) { return Options({"--remote-config", dir.string()}); }, 2,
      "is a directory, not a file"},
+    {"RemoteConfigNotJson",
+     [](const fs::path& dir) {
+         std::ofstream(dir / "remote.json") << "camera_scheme_idx = 1";
+         return Options({"--remote-config", (dir / "remote.json").string()});
+     },
+     0, "remote.json: not a readable JSON object; the defaults stay in force"},
     {"LevelFileIsAFolder",
      [](const fs::path& dir) {
          return LevelsWith(dir, [](const fs::path& file) { fs::create_directories(file); });
@@ -164,6 +171,7 @@ TEST_P(HostileFilesRunTest, OneLineAndNoCrash) {
             telling.push_back(line);
     EXPECT_EQ(telling.size(), 1u) << run.out;
     EXPECT_THAT(run.out, HasSubstr("Entering GameIntroState"));
+    EXPECT_EQ(FirstLineBackInTime(run.out), "") << "log times only increase\n" << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, HostileFilesRunTest, ::testing::ValuesIn(hostileStarts),
