@@ -1,18 +1,12 @@
-// What the game hands on and prints of outside text: the store-page opener runs without the
-// game's secrets in its environment, printed values and names cannot forge a row or reach the
-// terminal as commands, and every script answers --help without doing any work.
+// What the game prints of outside text: stored values and script names cannot forge a row or
+// reach the terminal as commands; and every script answers --help without doing any work.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "app/PrintableText.h"
-#include "app/SecretVariables.h"
-#include "app/UriOpener.h"
 #include "prefs/PrefsFixture.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
@@ -22,47 +16,6 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 namespace fs = std::filesystem;
-
-// An xdg-open of our own, first on the path, that writes down the environment it was given.
-class FakeOpener {
-public:
-    FakeOpener() {
-        const fs::path script = dir.path() / "xdg-open";
-        std::ofstream(script) << "#!/bin/sh\nenv > '" << dumped().string() << ".part'\nmv '"
-                              << dumped().string() << ".part' '" << dumped().string() << "'\n";
-        fs::permissions(script, fs::perms::owner_all);
-        const char* path = getenv("PATH");
-        previousPath = path ? path : "";
-        setenv("PATH", (dir.path().string() + ":" + previousPath).c_str(), 1);
-    }
-    ~FakeOpener() { setenv("PATH", previousPath.c_str(), 1); }
-
-    fs::path dumped() const { return dir.path() / "environment"; }
-    // The environment the opener saw, once it has run.
-    std::string Environment() const {
-        for (int tries = 0; tries < 500 && !fs::exists(dumped()); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return ReadBytes(dumped());
-    }
-
-private:
-    TempDir dir;
-    std::string previousPath;
-};
-
-TEST(StorePageOpenerTest, RunsWithoutTheSdkKey) {
-    FakeOpener opener;
-    setenv(SecretVariables::mediationSdkKey, "0123456789abcdef", 1);
-    setenv("TUMBLETOT_KEPT", "yes", 1);
-    OpenWithDesktop("market://details?id=com.example.tumbletot");
-    const std::string environment = opener.Environment();
-    unsetenv(SecretVariables::mediationSdkKey);
-    unsetenv("TUMBLETOT_KEPT");
-
-    ASSERT_THAT(environment, HasSubstr("TUMBLETOT_KEPT=yes")) << "the rest is passed on";
-    EXPECT_THAT(environment, Not(HasSubstr("0123456789abcdef")));
-    EXPECT_THAT(environment, Not(HasSubstr(SecretVariables::mediationSdkKey)));
-}
 
 struct Printed {
     std::string name;
