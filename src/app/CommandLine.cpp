@@ -2,10 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/text/DecimalText.h"
 #include "platform/OutsideFile.h"
 #include "sdk/AdStandInSettings.h"
 
@@ -41,17 +41,13 @@ constexpr char emptyDataDir[] = "--data-dir needs a directory, not an empty name
 // NaN passes every comparison, so a range check alone lets it through.
 const CLI::Validator finite(
     [](std::string& text) -> std::string {
-        char* end = nullptr;
-        const double value = std::strtod(text.c_str(), &end);
-        if (end == text.c_str() || *end != '\0' || !std::isfinite(value))
-            return "'" + text + "' is not a finite number";
-        return {};
+        return engine::ReadDecimal(text) ? "" : "'" + text + "' is not a finite number";
     },
     "FINITE");
 
 const CLI::Validator notNegative(
     [](std::string& text) -> std::string {
-        return std::strtod(text.c_str(), nullptr) < 0 ? "'" + text + "' is below 0" : "";
+        return engine::ReadDecimal(text).value_or(0) < 0 ? "'" + text + "' is below 0" : "";
     },
     ">= 0");
 
