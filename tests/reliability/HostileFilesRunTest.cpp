@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <sstream>
 
+#include "app/InputScript.h"
 #include "support/LogTimes.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
@@ -176,6 +178,15 @@ TEST_P(HostileFilesRunTest, OneLineAndNoCrash) {
 
 INSTANTIATE_TEST_SUITE_P(Starts, HostileFilesRunTest, ::testing::ValuesIn(hostileStarts),
                          [](const auto& info) { return info.param.name; });
+
+// Standard input may never end (`--script - </dev/zero`): reading stops at the bound.
+TEST(HostileFilesStdinTest, AScriptFromStandardInputPastTheBoundIsRefused) {
+    std::istringstream endless(std::string(17u * 1024 * 1024, '\0'));
+    std::streambuf* previous = std::cin.rdbuf(endless.rdbuf());
+    InputScript script = InputScript::Read("-");
+    std::cin.rdbuf(previous);
+    EXPECT_EQ(script.error(), "cannot read the script standard input: it is larger than 16 MB");
+}
 
 // `prefs` takes its folder by hand: an empty one is refused there too.
 TEST(HostileFilesPrefsTest, AnEmptyDataDirIsRefused) {
