@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/OutsideFile.h"
 
 namespace {
 
@@ -129,8 +129,8 @@ AccountSettings AccountSettings::Read(const std::filesystem::path& dataDir, AdNe
     const std::filesystem::path path = dataDir / fileName;
     const std::string source = path.string();
     AccountSettings settings;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
+    const OutsideFile::Contents read = OutsideFile::Read(path);
+    if (read.missing) {
         const bool direct = network == AdNetwork::Direct;
         Log::Error(source + " not found: the store page is off" +
                    (direct ? ", direct ads use development units" : ", mediation ads are off"));
@@ -138,7 +138,11 @@ AccountSettings AccountSettings::Read(const std::filesystem::path& dataDir, AdNe
             settings.directAds = DirectAdsAccount::Development();
         return settings;
     }
-    const nlohmann::json account = nlohmann::json::parse(in, nullptr, false);
+    if (!read.text) {
+        Log::Error(source + " " + read.reason + ": the store page and all ads are off");
+        return settings;
+    }
+    const nlohmann::json account = nlohmann::json::parse(*read.text, nullptr, false);
     if (account.is_discarded() || !account.is_object()) {
         Log::Error(source + " is not a JSON object: the store page and all ads are off");
         return settings;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/text/DecimalText.h"
+#include "platform/OutsideFile.h"
 #include "sdk/AdStandInSettings.h"
 
 namespace {
@@ -34,11 +36,35 @@ bool ParseWindowSize(std::string_view text, int& width, int& height) {
     return true;
 }
 
+constexpr char emptyDataDir[] = "--data-dir needs a directory, not an empty name";
+
+// NaN passes every comparison, so a range check alone lets it through.
+const CLI::Validator finite(
+    [](std::string& text) -> std::string {
+        return engine::ReadDecimal(text) ? "" : "'" + text + "' is not a finite number";
+    },
+    "FINITE");
+
+const CLI::Validator notNegative(
+    [](std::string& text) -> std::string {
+        return engine::ReadDecimal(text).value_or(0) < 0 ? "'" + text + "' is below 0" : "";
+    },
+    ">= 0");
+
+// Checked here as well as where it is read, so a pipe or a folder fails the start at once.
+const CLI::Validator regularFile(
+    [](std::string& path) -> std::string {
+        std::string refusal = OutsideFile::Refusal(path);
+        return refusal.empty() ? "" : path + " " + refusal;
+    },
+    "FILE");
+
 void AddRunOptions(CLI::App& app, Options& o) {
     app.add_flag("--headless", o.headless, "no window, no audio device, virtual clock");
     app.add_option("--data-dir", o.dataDir, "data directory (settings store, service files)");
     app.add_option("--seconds", o.seconds, "stop after S seconds of real time")
-        ->check(CLI::NonNegativeNumber);
+        ->check(finite)
+        ->check(notNegative);
     app.add_option("--script", o.scriptPath, "timed input script; - reads standard input");
     app.add_flag("--autoplay", o.autoplay, "the built-in player plays");
     app.add_option("--seed", o.seed, "seeds every random draw");
@@ -46,7 +72,7 @@ void AddRunOptions(CLI::App& app, Options& o) {
         ->check(CLI::IsMember({"direct", "mediation"}));
     app.add_option("--ads", o.ads, "ad stand-in: fill=0..1,latency=S,duration=S,reward=1|0");
     app.add_option("--remote-config", o.remoteConfigPath, "JSON file of remote-config values")
-        ->check(CLI::ExistingFile);
+        ->check(regularFile);
     app.add_option("--opened-from-notification", o.openedFromNotification,
                    "start as if opened from a notification with this custom data");
     app.add_option("--language", o.language, "system language (pt, es, en, ...)");
@@ -54,6 +80,7 @@ void AddRunOptions(CLI::App& app, Options& o) {
     app.add_option("--levels-dir", o.levelsDir, "read level files from DIR")
         ->check(CLI::ExistingDirectory);
     app.add_option("--frame-rate", o.frameRate, "headless: frames per second of the virtual clock")
+        ->check(finite)
         ->check(CLI::Range(1.0, 1000.0));
     app.add_option_function<std::string>(
         "--window-size",
@@ -65,7 +92,8 @@ void AddRunOptions(CLI::App& app, Options& o) {
         "windowed: the window's size in pixels, WIDTHxHEIGHT (default 540x960)");
     app.add_option("--screenshot", o.screenshotPath, "windowed: write a PNG of the frame shown");
     app.add_option("--screenshot-at", o.screenshotAt, "windowed: when to take the screenshot (s)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(finite)
+        ->check(notNegative);
     app.add_option("--frame-stats", o.frameStatsPath,
                    "windowed: write frame times, draw calls and time to first frame as JSON");
     app.add_flag("--trace", o.trace,
@@ -83,8 +111,12 @@ CommandLineResult ParsePrefs(int argc, const char* const* argv, Options& o) {
             if (i + 1 >= argc)
                 return {CommandLineResult::Error, "--data-dir needs a directory"};
             o.dataDir = argv[++i];
+            if (o.dataDir.empty())
+                return {CommandLineResult::Error, emptyDataDir};
         } else if (word.starts_with("--data-dir=")) {
             o.dataDir = std::string(word.substr(11));
+            if (o.dataDir.empty())
+                return {CommandLineResult::Error, emptyDataDir};
         } else {
             o.prefsArgs.emplace_back(word);
         }
@@ -124,6 +156,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, Options& o
         } catch (const CLI::ParseError& e) {
             return {CommandLineResult::Error, OneLine(e.what())};
         }
+        if (app.count("--data-dir") > 0 && options.dataDir.empty())
+            return {CommandLineResult::Error, emptyDataDir};
         if (options.screenshotAt && options.screenshotPath.empty())
             return {CommandLineResult::Error, "--screenshot-at needs --screenshot FILE"};
         std::string adsError;

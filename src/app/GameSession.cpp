@@ -2,6 +2,7 @@
 
 #include "app/GameStateDump.h"
 #include "app/ProcessState.h"
+#include "app/SecretVariables.h"
 #include "app/StateDump.h"
 #include "app/UriOpener.h"
 #include "scene/MainScene.h"
@@ -19,8 +20,6 @@
 #include "sdk/StandIns.h"
 
 namespace {
-
-constexpr char sdkKeyVariable[] = "TUMBLETOT_MEDIATION_SDK_KEY";
 
 std::uint64_t SessionSeed(const Options& options) {
     return options.seed.value_or(
@@ -66,14 +65,16 @@ void FollowVirtualTime() {
 
 std::unique_ptr<GameSession> GameSession::Start(const Options& options, std::string& error) {
     std::unique_ptr<GameSession> session(new GameSession);
+    // Before the first line, so the lines of the start read 0.000 and times only increase.
+    engine::TimeState::Current() = engine::TimeState{};
+    engine::LogSink::SetClock([] { return engine::TimeState::Current().unscaledTime; });
     session->store_ = engine::SqlitePreferenceStore::Open(options.dataDir, error);
     if (!session->store_)
         return nullptr;
     session->ConfigureServices(options);
     session->engine_ = std::make_unique<engine::Engine>();
-    engine::LogSink::SetClock([] { return engine::TimeState::Current().unscaledTime; });
     const AccountSettings account =
-        AccountSettings::Read(options.dataDir, Network(options), std::getenv(sdkKeyVariable));
+        AccountSettings::Read(options.dataDir, Network(options), std::getenv(SecretVariables::mediationSdkKey));
     session->ConfigureApplication(options, account);
     Scene& scene = session->engine_->scene();
     BuildMainScene(scene, account, Network(options));
@@ -87,12 +88,13 @@ GameSession::~GameSession() {
     StateDump::SetContributor(nullptr);
     engine_.reset();
     standIns_.reset();
+    // While the log's clock still reads the run's time: a failure is the run's last line.
+    if (store_)
+        store_->Save();
     engine::LogSink::SetClock(nullptr);
     engine::ApplicationState::SetUrlOpener(nullptr);
     if (virtualClock_)
         engine::LocalClockSource::Install({});
-    if (store_)
-        store_->Save();
     ReleaseProcessState();
 }
 

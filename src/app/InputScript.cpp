@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <span>
 
 #include "engine/text/DecimalText.h"
+#include "platform/OutsideFile.h"
 
 namespace {
 
@@ -168,17 +167,14 @@ InputScript InputScript::Parse(std::string_view text) {
 InputScript InputScript::Read(const std::string& path) {
     const bool standardInput = path == "-";
     const std::string source = standardInput ? "standard input" : path;
-    std::ifstream file;
-    if (!standardInput)
-        file.open(path, std::ios::binary);
-    std::istream& in = standardInput ? std::cin : file;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if ((!standardInput && !file.is_open()) || in.bad()) {
+    OutsideFile::Contents read =
+        standardInput ? OutsideFile::ReadStream(std::cin) : OutsideFile::Read(path);
+    if (!read.text) {
         InputScript unread;
-        unread.error_ = "cannot read the script " + source;
+        unread.error_ = "cannot read the script " + source + (read.missing ? "" : ": it " + read.reason);
         return unread;
     }
-    InputScript script = Parse(text);
+    InputScript script = Parse(*read.text);
     if (!script.ok())
         script.error_ = source + ": " + script.error_;
     return script;

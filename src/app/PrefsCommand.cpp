@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "app/PrintableText.h"
 #include "engine/log/LogSink.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
@@ -98,10 +99,14 @@ void Set(SqlitePreferenceStore& store, const std::string& key, const PreferenceV
         store.SetString(key, std::get<std::string>(value));
 }
 
+// One row per key: a key or a value holding a tab or a newline must not make another row.
 int List(const SqlitePreferenceStore& store, std::ostream& out) {
     for (const auto& [key, value] : store.values()) {
-        out << key << '\t' << engine::PreferenceKindName(value) << '\t';
-        PrintValue(out, value);
+        out << PrintableText(key) << '\t' << engine::PreferenceKindName(value) << '\t';
+        if (const std::string* text = std::get_if<std::string>(&value))
+            out << PrintableText(*text);
+        else
+            PrintValue(out, value);
         out << '\n';
     }
     return exitDone;

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/ControlLookup.h"
+#include "app/PrintableText.h"
 #include "app/StateDump.h"
 #include "device/SdlWindow.h"
 #include "engine/Engine.h"
@@ -192,5 +193,6 @@ void Runner::Click(const std::string& controlName) {
     if (reach.outcome == ControlReach::Outcome::Reached)
         reach.button->Click();
     else
-        std::cerr << "click " << controlName << ": " << Describe(reach.outcome) << std::endl;
+        std::cerr << "click " << PrintableText(controlName) << ": " << Describe(reach.outcome)
+                  << std::endl;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Hands a URI to the desktop's opener (xdg-open): the URI is the opener's one argument, no shell
-// sees it. Fire and forget; a failure to start the opener is logged.
+// sees it, and its environment holds none of the game's secrets. Fire and forget; a failure to
+// start the opener is logged.
 #include <string>
 
 void OpenWithDesktop(const std::string& uri);

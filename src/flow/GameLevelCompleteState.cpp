@@ -7,6 +7,7 @@
 #include "flow/GameManager.h"
 #include "level/LevelManager.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/tween/Tweens.h"
 #include "presentation/AudioManager.h"
 #include "presentation/HapticsManager.h"
@@ -20,7 +21,7 @@ constexpr int ratingLevels[] = {4, 21, 36};
 // The level's points are banked with the next level now, so closing the app on this screen
 // loses neither.
 void StoreNextLevelAndScore(GameManager& manager) {
-    int nextLevel = manager.levelManager->currentLevel + 1;
+    int nextLevel = Math::SaturatingAdd(manager.levelManager->currentLevel, 1);
     manager.StoreScoreWithNextLevel(nextLevel);
     Log::Info("Setting next level:" + std::to_string(nextLevel));
 }

@@ -15,6 +15,7 @@
 #include "level/LevelManager.h"
 #include "persistence/PersistentPlayerSettings.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/ads/AdScreen.h"
@@ -108,8 +109,8 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::AddPointsToScore(int points) {
-    scoreInLevel += points;
-    scoreText->text = std::to_string(score + scoreInLevel);
+    scoreInLevel = Math::SaturatingAdd(scoreInLevel, points);
+    scoreText->text = std::to_string(Math::SaturatingAdd(score, scoreInLevel));
 }
 
 void GameManager::RemovePointsFromScore(int points) {
@@ -349,7 +350,7 @@ void GameManager::FollowAdScreen() {
 }
 
 void GameManager::BankPoints(int points, const std::function<void()>& alsoStore) {
-    score += points;
+    score = Math::SaturatingAdd(score, points);
     settings->SaveTogether([&] {
         settings->SetScore(score);
         alsoStore();

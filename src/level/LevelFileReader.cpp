@@ -183,7 +183,11 @@ public:
 
     LevelFileReader::Result Take() {
         LevelFileReader::Result result;
-        if (!parseError_.empty())
+        if (tooManyItems_)
+            result.error = std::string(LevelFields::itemsKey) + ": more than " +
+                           std::to_string(LevelFileReader::maxItems) +
+                           " items; a level holds at most that many";
+        else if (!parseError_.empty())
             result.error = parseError_;
         else if (!rootError_.empty())
             result.error = rootError_;
@@ -261,7 +265,8 @@ private:
             Fill(slot, Json(kind));
             skipDepth_ = 1;
         }
-        return true;
+        // Reading stops at once: the rest of a runaway file is not looked at.
+        return !tooManyItems_;
     }
 
     bool Close() {
@@ -320,6 +325,10 @@ private:
                 open_.push_back(Record::Items);
                 break;
             case Slot::Item:
+                if (nextItem_ == LevelFileReader::maxItems) {
+                    tooManyItems_ = true;
+                    return;
+                }
                 item_ = SerializableLevelItem{};
                 itemFields_.Clear();
                 BeginTransform();
@@ -386,6 +395,7 @@ private:
     SerializableLevelItem item_;
     Place itemPlace_;
     std::size_t nextItem_ = 0;
+    bool tooManyItems_ = false;
     RecordFields<LevelData, LevelFields::level.size()> levelFields_{LevelFields::level};
     RecordFields<SerializableLevelItem, LevelFields::item.size()> itemFields_{LevelFields::item};
     RecordFields<SerializableTransform, LevelFields::transform.size()> transformFields_{

@@ -10,6 +10,10 @@
 
 class LevelFileReader {
 public:
+    // A level of more items is refused: a few hundred make a long level, and each item is
+    // built ahead of play, so a runaway file would hold the game for minutes.
+    static constexpr std::size_t maxItems = 5000;
+
     struct Result {
         // Empty when the text is not JSON or a record or the item list is of another kind.
         std::optional<LevelData> level;

@@ -110,7 +110,7 @@ bool LevelManager::LoadLevel(int level) {
     levelObj = BuildPlayableLevel(ResourceNumber(level));
     HandLevelValuesToBoy();
     currentLevel = level;
-    nextLevel = level + 1;
+    nextLevel = Math::SaturatingAdd(level, 1);
     SetSky(level);
     levelIndicatorText->text = "LEVEL " + std::to_string(level);
     // Read while this level plays; its items are then made ahead as well.

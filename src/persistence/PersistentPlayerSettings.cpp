@@ -6,6 +6,7 @@
 
 #include "platform/IPreferenceStore.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ void PersistentPlayerSettings::Upgrade(int versionInStorage) {
     if (versionInStorage == 1) {
         int nextLevel = Store().GetInt(nextLevelKey, 1);
         if (nextLevel >= 2)
-            Store().SetInt(nextLevelKey, nextLevel + 5);
+            Store().SetInt(nextLevelKey, Math::SaturatingAdd(nextLevel, 5));
         Store().SetString(unlockedSkinsKey, "0,1,2,3,4,5,6,7,8");
     } else if (versionInStorage == 0) {
         Store().SetString(unlockedSkinsKey, "0,1,2,3,4,5");

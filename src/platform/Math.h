@@ -2,6 +2,8 @@
 // Vectors, rotations and the world's axis conventions.
 // +x right, +y up, +z forward, a left-handed world: a positive angle turns clockwise when looking
 // along the axis, so a turn of +90 degrees about y takes +z to +x. Angles are in degrees.
+#include <algorithm>
+#include <climits>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -33,5 +35,11 @@ Vector3 ToEuler(Quaternion q);
 bool Equal(Vector3 a, Vector3 b);
 float Clamp01(float v);
 float Lerp(float a, float b, float t);
+// a + b, held at the int's range instead of wrapping: a count of levels or points at its
+// largest stays there.
+inline int SaturatingAdd(int a, int b) {
+    long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
 
 }  // namespace Math

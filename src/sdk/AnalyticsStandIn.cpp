@@ -1,11 +1,9 @@
 #include "sdk/AnalyticsStandIn.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/LocalClock.h"
 #include "platform/Log.h"
 #include "platform/MainThreadDispatcher.h"
+#include "platform/OutsideFile.h"
 #include "sdk/JsonFiles.h"
 
 namespace sdk {
@@ -16,14 +14,16 @@ constexpr double fetchSeconds = 0.5;
 std::optional<RemoteConfigValues> ReadRemote(const std::filesystem::path& path) {
     if (path.empty())
         return RemoteConfigValues();
-    std::ifstream in(path, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    std::optional<RemoteConfigValues> values = RemoteConfigValues::Parse(text);
-    if (!in.is_open() || !values) {
-        Log::Error("remote config " + path.string() +
-                   ": not a readable JSON object; the defaults stay in force");
+    const OutsideFile::Contents read = OutsideFile::Read(path);
+    if (!read.text) {
+        Log::Error("remote config " + path.string() + " " + read.reason +
+                   "; the defaults stay in force");
         return std::nullopt;
     }
+    std::optional<RemoteConfigValues> values = RemoteConfigValues::Parse(*read.text);
+    if (!values)
+        Log::Error("remote config " + path.string() +
+                   ": not a readable JSON object; the defaults stay in force");
     return values;
 }
 

@@ -23,7 +23,8 @@ public:
     void SendNotification(const LocalNotifications::Notification& notification) override;
 
 private:
-    nlohmann::ordered_json Pending() const;
+    // nullopt when the file is there but cannot be read (reported).
+    std::optional<nlohmann::ordered_json> Pending() const;
 
     std::filesystem::path file_;
     std::optional<std::string> openedFrom_;

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 
 #include "app/AutoPlayer.h"
 #include "character/Boy.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/haptics/RecordingHaptics.h"
 #include "engine/log/LogSink.h"
 #include "flow/GameManager.h"
 #include "level/Level.h"
@@ -18,6 +21,8 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/haptics/Haptics.h"
 #include "support/MainSceneFixture.h"
 
 namespace {
@@ -33,6 +38,7 @@ struct Sample {
     int itemCopiesAhead = 0;
     int otherObjects = 0;  // neither in the level nor pooled (pals, skins' detail boxes, items)
     long residentKb = 0;
+    int level = 0;  // the one this run plays
 };
 
 long ResidentKb() {
@@ -66,6 +72,7 @@ protected:
         sample.palPool = static_cast<int>(boy().pals().size());
         sample.otherObjects -= sample.palPool;
         sample.residentKb = ResidentKb();
+        sample.level = hub().levelManager->currentLevel;
         return sample;
     }
 
@@ -117,6 +124,16 @@ protected:
         EXPECT_THAT(complaints_, ::testing::IsEmpty());
     }
 
+    // Memory at the last run against the first run of `fromLevel`.
+    void ExpectGrowthFrom(const std::vector<Sample>& samples, int fromLevel, long mostKb) {
+        auto from = std::find_if(samples.begin(), samples.end(),
+                                 [&](const Sample& s) { return s.level >= fromLevel; });
+        ASSERT_NE(from, samples.end());
+        EXPECT_LT(samples.back().residentKb - from->residentKb, mostKb)
+            << "memory grew from " << from->residentKb << " KB at level " << from->level << " to "
+            << samples.back().residentKb << " KB at level " << samples.back().level;
+    }
+
 private:
     // Only warning and error lines are kept, less those of levels not shipped (played as a
     // fallback): a long run must not grow the test's own memory.
@@ -140,7 +157,26 @@ TEST_F(SoakTest, TwelveLevelsLeaveTheSceneAsTheyFoundIt) {
 
 // scripts/stress runs this one.
 TEST_F(SoakTest, DISABLED_FiveHundredLevelsLeaveTheSceneAsTheyFoundIt) {
-    ExpectFlat(Play(500, true));
+    std::vector<Sample> samples = Play(500, true);
+    ExpectFlat(samples);
+#ifndef __SANITIZE_ADDRESS__
+    ExpectGrowthFrom(samples, 100, 1024);
+#endif
+}
+
+// What a long run would pile up, in a moment: every sound and haptic of thousands of levels.
+TEST_F(SoakTest, TheRecordOfSoundsAndHapticsStaysBounded) {
+    Start(1);
+    AudioSource& speaker = scene().CreateObject("Speaker").AddComponent<AudioSource>();
+    speaker.clip = AudioClip("tick", 44100, 1, std::vector<std::int16_t>(10, 0));
+    constexpr int plays = 100000;
+    for (int i = 0; i < plays; ++i) {
+        speaker.PlayOneShot(speaker.clip);
+        Haptics::Play(HapticType::Rigid);
+    }
+    EXPECT_LE(engine::RecordingAudioBackend::Shared().played().size(), 8192u);
+    EXPECT_GE(engine::RecordingAudioBackend::Shared().played().size(), 4096u) << "the latest stay";
+    EXPECT_LE(engine::RecordingHaptics::played().size(), 8192u);
 }
 
 }  // namespace

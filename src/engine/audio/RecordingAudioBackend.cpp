@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/audio/AudioListenerState.h"
+#include "engine/trace/RecentHistory.h"
 #include "platform/audio/AudioClip.h"
 
 namespace engine {
@@ -32,9 +33,9 @@ void RecordingAudioBackend::RemoveSource(int source) {
 
 void RecordingAudioBackend::Play(int source, const Request& request) {
     const AudioListenerState& listener = AudioListenerState::Current();
-    played_.push_back({request.clip.name(), request.volume, request.pitch, request.oneShot,
-                       request.loop, std::string(request.group), clock_,
-                       request.volume * listener.volume});
+    AppendRecent(played_, {request.clip.name(), request.volume, request.pitch, request.oneShot,
+                           request.loop, std::string(request.group), clock_,
+                           request.volume * listener.volume});
     const Voice voice{Duration(request), request.loop};
     Source& s = Find(source);
     if (request.oneShot)

@@ -1,5 +1,5 @@
 #pragma once
-// The audio back end without a device: keeps every play, and follows each sound through its
+// The audio back end without a device: keeps the latest plays, and follows each sound through its
 // clip's length in real time, so isPlaying answers as a device would. The listener's pause
 // holds every sound where it is; its volume is noted with each play.
 #include <map>
@@ -25,6 +25,7 @@ public:
 
     static RecordingAudioBackend& Shared();
 
+    // The latest plays, oldest first: at least the last 4096 of a long run.
     const std::vector<PlayedSound>& played() const { return played_; }
 
     int AddSource() override;

@@ -1,5 +1,6 @@
 #include "engine/haptics/RecordingHaptics.h"
 
+#include "engine/trace/RecentHistory.h"
 #include "platform/haptics/Haptics.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ State& Current() {
 
 void RecordingHaptics::Play(HapticType type) {
     if (Current().enabled)
-        Current().played.push_back(type);
+        AppendRecent(Current().played, type);
 }
 
 void RecordingHaptics::SetEnabled(bool enabled) {

@@ -23,6 +23,20 @@ bool IsDamage(int resultCode) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// A path as the file name of an SQLite URI.
+std::string UriPath(const std::filesystem::path& file) {
+    std::string uri;
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            const char* hex = "0123456789ABCDEF";
+            uri += {'%', hex[static_cast<unsigned char>(c) >> 4], hex[c & 0xf]};
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
 bool FitsInt(std::int64_t value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
@@ -51,9 +65,31 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::filesystem::path&
     result.status = database->Configure(isEmpty, result.problem);
     if (result.status == Status::Ready)
         result.status = database->Load(result.values, result.problem);
-    if (result.status == Status::Ready)
+    if (result.status == Status::Ready) {
+        // A save that waited for another connection would hold the frame: it is tried again
+        // later instead.
+        sqlite3_busy_timeout(db, 0);
         result.database = std::move(database);
+    }
     return result;
+}
+
+std::optional<PreferenceMap> SettingsDatabase::ReadWithoutWriting(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) || std::filesystem::file_size(file, error) == 0)
+        return error ? std::nullopt : std::optional<PreferenceMap>(PreferenceMap{});
+    sqlite3* db = nullptr;
+    // Immutable: no log or shared-memory file is made, none is read.
+    const std::string uri = "file:" + UriPath(file) + "?immutable=1";
+    const int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    SettingsDatabase database(db);
+    bool isEmpty = false;
+    std::string problem;
+    PreferenceMap values;
+    if (rc != SQLITE_OK || database.Inspect(isEmpty, problem) != Status::Ready ||
+        (!isEmpty && database.Load(values, problem) != Status::Ready))
+        return std::nullopt;
+    return values;
 }
 
 SettingsDatabase::~SettingsDatabase() {
@@ -61,7 +97,7 @@ SettingsDatabase::~SettingsDatabase() {
     sqlite3_close_v2(db_);
 }
 
-bool SettingsDatabase::Apply(const PreferenceChanges& changes, std::string& error) {
+bool SettingsDatabase::Apply(const PreferenceChanges& changes, std::string& error, bool& busy) {
     int rc = Exec("BEGIN IMMEDIATE");
     for (auto it = changes.begin(); rc == SQLITE_OK && it != changes.end(); ++it)
         rc = Write(it->first, it->second);
@@ -70,6 +106,7 @@ bool SettingsDatabase::Apply(const PreferenceChanges& changes, std::string& erro
     if (rc == SQLITE_OK)
         return true;
     error = sqlite3_errmsg(db_);
+    busy = (rc & 0xff) == SQLITE_BUSY;
     if (!sqlite3_get_autocommit(db_))
         Exec("ROLLBACK");
     return false;

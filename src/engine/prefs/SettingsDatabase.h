@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,12 +27,16 @@ public:
     // Opens the file, or creates an empty store where there is none. A file that is damaged
     // or holds something else is reported as Damaged and left untouched and closed.
     static OpenResult Open(const std::filesystem::path& file);
+    // What the file holds, read without writing anything beside it (for a disk that takes no
+    // write); empty for no file, nullopt when it cannot be read or is not ours.
+    static std::optional<PreferenceMap> ReadWithoutWriting(const std::filesystem::path& file);
     ~SettingsDatabase();
     SettingsDatabase(const SettingsDatabase&) = delete;
     SettingsDatabase& operator=(const SettingsDatabase&) = delete;
 
-    // Writes every change in one committed transaction, or none of them.
-    bool Apply(const PreferenceChanges& changes, std::string& error);
+    // Writes every change in one committed transaction, or none of them. Never waits for
+    // another connection's write: `busy` says that was why nothing was written.
+    bool Apply(const PreferenceChanges& changes, std::string& error, bool& busy);
 
 private:
     explicit SettingsDatabase(sqlite3* db) : db_(db) {}

@@ -8,6 +8,7 @@
 #include "engine/prefs/SettingsDatabase.h"
 #include "engine/prefs/SqliteFileHeaders.h"
 #include "platform/Log.h"
+#include "platform/MainThreadDispatcher.h"
 
 namespace engine {
 namespace {
@@ -80,10 +81,29 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
         return nullptr;
     std::filesystem::path file = dataDir / fileName;
     SettingsDatabase::OpenResult opened = OpenOrReplace(file, error);
+    if (opened.status == SettingsDatabase::Status::Failed && !opened.problem.empty())
+        return Unsaved(std::move(file), std::move(lock), opened.problem, error);
     if (!opened.database)
         return nullptr;
     return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(
         std::move(file), std::move(lock), std::move(opened.database), std::move(opened.values)));
+}
+
+// A full disk or a folder that takes no write: the game plays from what the file holds and
+// tries to open it for saving at each save. A file it could not even read is not written over.
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Unsaved(
+    std::filesystem::path file, std::unique_ptr<ExclusiveFileLock> lock, const std::string& problem,
+    std::string& error) {
+    std::optional<PreferenceMap> values = SettingsDatabase::ReadWithoutWriting(file);
+    error.clear();
+    Log::Error("progress cannot be saved: the settings store " + file.string() +
+               " cannot be opened for writing (" + problem + ")" +
+               (values ? "; the game plays on and keeps trying" : " nor read; the game plays on"));
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(
+        std::move(file), std::move(lock), nullptr, values.value_or(PreferenceMap{})));
+    store->failing_ = true;
+    store->mayWrite_ = values.has_value();
+    return store;
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file,
@@ -133,13 +153,46 @@ void SqlitePreferenceStore::Save() {
     if (pending_.empty())
         return;
     std::string error;
-    if (database_->Apply(pending_, error)) {
+    bool busy = false;
+    if (TrySave(error, busy)) {
         pending_.clear();
+        if (failing_)
+            Log::Info("the settings are saved to " + file_.string() + " again");
+        failing_ = false;
         if (CommitListener())
             CommitListener()();
-    } else
+        return;
+    }
+    if (busy)
+        RetryOnALaterFrame();
+    // Said once, at the first failure, until a save works again.
+    if (!failing_)
         Log::Error("could not save the settings to " + file_.string() + " (" + error +
                    "); the changes are kept for the next save");
+    failing_ = true;
+}
+
+bool SqlitePreferenceStore::TrySave(std::string& error, bool& busy) {
+    if (!database_ && !mayWrite_) {
+        error = "its content could not be read, so it is not written over";
+        return false;
+    }
+    if (!database_) {
+        SettingsDatabase::OpenResult opened = SettingsDatabase::Open(file_);
+        error = opened.problem;
+        database_ = std::move(opened.database);
+    }
+    return database_ && database_->Apply(pending_, error, busy);
+}
+
+void SqlitePreferenceStore::RetryOnALaterFrame() {
+    if (retryQueued_)
+        return;
+    retryQueued_ = true;
+    MainThreadDispatcher::Enqueue(life_, [this] {
+        retryQueued_ = false;
+        Save();
+    });
 }
 
 void SqlitePreferenceStore::SetCommitListener(std::function<void()> listener) {

@@ -23,9 +23,10 @@ public:
     static constexpr std::string_view lockFileName = "settings.lock";
 
     // Creates the folder if missing, locks it and opens its settings. A damaged or foreign
-    // file is moved aside (with an error logged) and the store starts empty. On failure (the
-    // folder in use by another store or process, or no access) returns null and says why in
-    // `error`.
+    // file is moved aside (with an error logged) and the store starts empty. A file that cannot
+    // be opened for writing (a full disk, a read-only folder) is read as it is, said so once,
+    // and opened again at each save. On failure (the folder in use by another store or process,
+    // or no access to it) returns null and says why in `error`.
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& dataDir,
                                                        std::string& error);
     // Changes not saved by then are dropped.
@@ -37,6 +38,8 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
+    // A failure is said once until a save works again; one that only met another connection's
+    // write is tried again on a later frame as well.
     void Save() override;
 
     // Every key as reads see it, sorted by key.
@@ -52,16 +55,27 @@ private:
     SqlitePreferenceStore(std::filesystem::path file, std::unique_ptr<ExclusiveFileLock> lock,
                           std::unique_ptr<SettingsDatabase> database, PreferenceMap values);
 
+    static std::unique_ptr<SqlitePreferenceStore> Unsaved(std::filesystem::path file,
+                                                          std::unique_ptr<ExclusiveFileLock> lock,
+                                                          const std::string& problem,
+                                                          std::string& error);
+    bool TrySave(std::string& error, bool& busy);
+    void RetryOnALaterFrame();
+
     template <typename T>
     const T* Find(std::string_view key) const;
     void Put(std::string_view key, PreferenceValue value);
 
     std::filesystem::path file_;
     std::unique_ptr<ExclusiveFileLock> lock_;  // declared before the database: released after it
-    std::unique_ptr<SettingsDatabase> database_;
+    std::unique_ptr<SettingsDatabase> database_;  // null until the file can be opened for writing
     PreferenceMap values_;
     PreferenceChanges pending_;
     mutable std::set<std::string, std::less<>> warnedKeys_;
+    bool failing_ = false;   // the last save failed, and said so
+    bool mayWrite_ = true;   // false when what the file holds is unknown
+    bool retryQueued_ = false;
+    std::shared_ptr<int> life_ = std::make_shared<int>();  // ends a queued retry with the store
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/OutsideFile.h"
 #include "platform/Resources.h"
 
 namespace fs = std::filesystem;
@@ -80,7 +80,9 @@ std::optional<fs::path> FirstExistingFile(const fs::path& base) {
     for (std::string_view extension : extensions) {
         fs::path candidate = base;
         candidate += extension;
-        if (fs::is_regular_file(candidate, error))
+        // Whatever holds a file's full name is its file, so a folder or a pipe there is named
+        // in an error rather than taken for a missing file.
+        if (fs::exists(candidate, error) && (!extension.empty() || !fs::is_directory(candidate, error)))
             return candidate;
     }
     return std::nullopt;
@@ -146,20 +148,10 @@ std::optional<std::string> LoadText(std::string_view name) {
     std::optional<std::filesystem::path> path = engine::ResourceLocator::Find(name);
     if (!path)
         return std::nullopt;
-    // One read of the size the file has, not a character at a time.
-    std::ifstream file(*path, std::ios::binary | std::ios::ate);
-    std::streamoff size = file.is_open() ? static_cast<std::streamoff>(file.tellg()) : -1;
-    std::string text;
-    if (size >= 0) {
-        text.resize(static_cast<std::size_t>(size));
-        file.seekg(0).read(text.data(), size);
-        text.resize(static_cast<std::size_t>(file.gcount()));
-    }
-    if (size < 0 || file.bad()) {
-        Log::Error("Resources: could not read " + path->string());
-        return std::nullopt;
-    }
-    return text;
+    OutsideFile::Contents read = OutsideFile::Read(*path);
+    if (!read.text)
+        Log::Error("Resources: " + path->string() + " " + read.reason);
+    return std::move(read.text);
 }
 
 std::optional<std::string> Stamp(std::string_view name) {
