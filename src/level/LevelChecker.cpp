@@ -12,6 +12,7 @@
 #include "level/ItemTypes.h"
 #include "level/LevelFields.h"
 #include "level/LevelFileReader.h"
+#include "level/LevelPlayChecks.h"
 
 namespace {
 
@@ -194,6 +195,8 @@ std::vector<LevelFinding> LevelChecker::Check(std::string_view jsonText) {
     for (std::size_t index = 0; index < level.items.size(); ++index)
         CheckItem(level.items[index], index, findings);
     CheckOverlaps(level, findings);
+    for (const LevelPlayChecks::Warning& warning : LevelPlayChecks::Check(level))
+        findings.Add(Severity::Warning, warning.item, warning.message);
     if (std::none_of(level.items.begin(), level.items.end(),
                      [](const auto& item) { return item.itemType == "LevelEnder"; }))
         findings.Add(Severity::Error, std::nullopt, "no LevelEnder: the level never ends");
