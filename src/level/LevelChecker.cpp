@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include "level/ItemTypes.h"
 #include "level/LevelFields.h"
@@ -23,11 +22,7 @@ using Severity = LevelFinding::Severity;
 constexpr float trackCentreX = 1.5f;
 constexpr float sidewaysReach = 5;
 
-std::string Number(float value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
+constexpr auto Number = &LevelFinding::Number;
 
 class Findings {
 public:

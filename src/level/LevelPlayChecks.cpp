@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "level/FloorTrap.h"
 #include "level/ItemTypes.h"
+#include "level/LevelFinding.h"
 
 namespace {
 
@@ -17,11 +17,7 @@ constexpr float boyHeight = 1;
 constexpr float hairAbove = 0.25f;
 constexpr float slack = 0.001f;
 
-std::string Number(float value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
+constexpr auto Number = &LevelFinding::Number;
 
 bool IsBlock(const SerializableLevelItem& item) {
     return item.itemType == ItemTypes::Obstacle || item.itemType == ItemTypes::MobileObstacle;
