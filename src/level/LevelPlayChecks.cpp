@@ -64,9 +64,9 @@ void CheckBlock(const LevelData& level, const SerializableLevelItem& item, std::
     float top = FinalTop(item);
     float room = TowerRoomOver(level, t);
     if (top > room + slack)
-        out.push_back({index, "its top is " + Number(top) + ", above the tallest tower that can "
-                                                            "pass it (" +
-                                  Number(room) + ")"});
+        out.push_back({index, "its top is " + Number(top) +
+                                  ", above the tallest tower that can pass it (" + Number(room) +
+                                  ")"});
     float aboveWhole = top - std::floor(top);
     if (aboveWhole > slack && aboveWhole < hairAbove)
         out.push_back({index, "its top is " + Number(top) + ", a hair above a tower of " +

@@ -1,8 +1,8 @@
 #include "level/ObstacleScalingHandler.h"
 
+#include "level/WorldInsets.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
-#include "level/WorldInsets.h"
 
 namespace {
 

@@ -123,11 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, LevelCheckerBrokenTest, ::testing::ValuesIn(b
 
 TEST(LevelCheckerTest, ANumberPastFloatRangeHidesOnlyTheReadersWarningForItsOwnPlace) {
     // Turned toward the Boy, so the speeds the reader leaves at 0 are all that is wrong.
-    EXPECT_THAT(Lines(Level(R"({"itemType": "Villain", "speed": 1e39, "transform": {"yRotation": 180}},
+    EXPECT_THAT(
+        Lines(Level(R"({"itemType": "Villain", "speed": 1e39, "transform": {"yRotation": 180}},
                        {"itemType": "Villain", "speed": "fast", "transform": {"yRotation": 180}})")),
-                ElementsAre("f.json: item 0 (Villain): error: speed is not a finite number",
-                            "f.json: item 1 (Villain): warning: speed: expected a number, found "
-                            "\"fast\"; the default is kept"));
+        ElementsAre("f.json: item 0 (Villain): error: speed is not a finite number",
+                    "f.json: item 1 (Villain): warning: speed: expected a number, found "
+                    "\"fast\"; the default is kept"));
 }
 
 TEST(LevelCheckerTest, ObstaclesThatOnlyTouchDoNotOverlap) {

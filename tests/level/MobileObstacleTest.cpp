@@ -6,13 +6,13 @@
 
 #include "character/Boy.h"
 #include "flow/GameManager.h"
-#include "presentation/AudioManager.h"
 #include "level/LevelManager.h"
 #include "level/MobileObstacle.h"
 #include "level/Tags.h"
 #include "platform/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "presentation/AudioManager.h"
 #include "scene/templates/Templates.h"
 #include "support/MainSceneFixture.h"
 
@@ -53,9 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Dispositions, LiftTest, ::testing::Values(3.0f, 0.0f, -
 TEST_F(MobileObstacleTest, ARisingBlockComesOutOfTheFloorIntoThePathOfAnIdleBoy) {
     Play(risingAt30);
     bool lost = RunUntil(
-        [&] {
-            return BoyStateName() == "BoyGameOverState" || boy().transform().position().z > 35;
-        },
+        [&] { return BoyStateName() == "BoyGameOverState" || boy().transform().position().z > 35; },
         10);
 
     EXPECT_TRUE(lost && BoyStateName() == "BoyGameOverState") << "no gap to run under";

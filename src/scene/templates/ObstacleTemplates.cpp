@@ -3,8 +3,8 @@
 // the top slides over instead of being pushed back, and a trigger on its front face whose top is
 // lower still, so running into the side is a contact and standing on the top is not. The parts
 // are laid out for a unit obstacle; their handlers share any other height out between them, and
-// every inset and overhang is kept in world units whatever the obstacle's size. The cap breaks under a frenzy bullet; the body stays, so the
-// obstacle is then lower by the cap.
+// every inset and overhang is kept in world units whatever the obstacle's size. The cap breaks
+// under a frenzy bullet; the body stays, so the obstacle is then lower by the cap.
 #include "level/MobileObstacle.h"
 #include "level/Obstacle.h"
 #include "level/ObstacleScalingHandler.h"
@@ -54,9 +54,8 @@ GameObject& AddPart(GameObject& obstacle, const char* name, Box seen, Vector3 po
     insets.drawnMin = seen.min;
     insets.drawnMax = seen.max;
     insets.Keep(Solid(part, seen), {.top = touchedInset});
-    insets.Keep(Trigger(part, seen), {.top = triggerInset,
-                                      .front = -triggerOverhang,
-                                      .depth = triggerDepth});
+    insets.Keep(Trigger(part, seen),
+                {.top = triggerInset, .front = -triggerOverhang, .depth = triggerDepth});
     part.AddComponent<ObstacleScalingHandler>().upperPart = upperPart;
     return part;
 }

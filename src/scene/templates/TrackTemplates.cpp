@@ -29,8 +29,8 @@ constexpr float ceilingClearance = 0.04f;
 // Running into the ceiling's front with the tower too tall ends the run, as an obstacle does;
 // the trigger starts a little above the touched bottom so a Boy passing under never meets it.
 // It stands a little proud of the face, as an obstacle's does.
-constexpr WorldInsets::Inset ceilingFront{.top = 0.1f, .bottom = 0.1f, .front = -0.05f,
-                                          .depth = 0.3f};
+constexpr WorldInsets::Inset ceilingFront{
+    .top = 0.1f, .bottom = 0.1f, .front = -0.05f, .depth = 0.3f};
 constexpr Box ceilingPiece{{-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}};
 
 // Lays the object's boxes out from the drawn piece.
