@@ -7,11 +7,11 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include "level/ItemTypes.h"
 #include "level/LevelFields.h"
 #include "level/LevelFileReader.h"
+#include "level/LevelPlayChecks.h"
 
 namespace {
 
@@ -22,11 +22,7 @@ using Severity = LevelFinding::Severity;
 constexpr float trackCentreX = 1.5f;
 constexpr float sidewaysReach = 5;
 
-std::string Number(float value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
+constexpr auto Number = &LevelFinding::Number;
 
 class Findings {
 public:
@@ -194,6 +190,8 @@ std::vector<LevelFinding> LevelChecker::Check(std::string_view jsonText) {
     for (std::size_t index = 0; index < level.items.size(); ++index)
         CheckItem(level.items[index], index, findings);
     CheckOverlaps(level, findings);
+    for (const LevelPlayChecks::Warning& warning : LevelPlayChecks::Check(level))
+        findings.Add(Severity::Warning, warning.item, warning.message);
     if (std::none_of(level.items.begin(), level.items.end(),
                      [](const auto& item) { return item.itemType == "LevelEnder"; }))
         findings.Add(Severity::Error, std::nullopt, "no LevelEnder: the level never ends");

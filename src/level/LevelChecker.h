@@ -1,7 +1,7 @@
 #pragma once
 // Looks over a level file for what a designer most likely did not mean: what the reader cannot
 // read or ignores, items the game leaves out or cannot place sensibly, obstacles inside one
-// another, and a level that never ends.
+// another, a level that never ends, and what the game cannot play as meant (LevelPlayChecks).
 #include <string>
 #include <string_view>
 #include <vector>

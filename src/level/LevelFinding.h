@@ -2,6 +2,7 @@
 // One problem a level check found in a level file: in one item, or in the file as a whole.
 #include <cstddef>
 #include <optional>
+#include <sstream>
 #include <string>
 
 struct LevelFinding {
@@ -15,4 +16,11 @@ struct LevelFinding {
     std::string message;
 
     bool operator==(const LevelFinding&) const = default;
+
+    // A value as a message quotes it: 3, 0.5, -2, 1e+39.
+    static std::string Number(float value) {
+        std::ostringstream text;
+        text << value;
+        return text.str();
+    }
 };

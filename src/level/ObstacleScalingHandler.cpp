@@ -1,11 +1,8 @@
 #include "level/ObstacleScalingHandler.h"
 
-#include <algorithm>
-
+#include "level/WorldInsets.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace {
 
@@ -19,19 +16,6 @@ constexpr float allBody = 1.6666666f;  // 1 / bodyShare
 void ObstacleScalingHandler::OnCreate() {
     Transform* parent = transform().parent();
     parentObstacle = parent ? parent->gameObject().GetComponent<Obstacle>() : nullptr;
-    RecordInsets();
-}
-
-void ObstacleScalingHandler::RecordInsets() {
-    const auto* look = GetComponent<MeshRenderer>();
-    if (!look)
-        return;
-    seenTop = look->center.y + look->size.y / 2;
-    for (const auto& component : gameObject().components())
-        if (auto* box = dynamic_cast<BoxCollider*>(component.get())) {
-            float bottom = box->center.y - box->size.y / 2;
-            insetBoxes.push_back({box, bottom, seenTop - (bottom + box->size.y)});
-        }
 }
 
 void ObstacleScalingHandler::OnFrame() {
@@ -44,7 +28,8 @@ void ObstacleScalingHandler::OnFrame() {
     lastNoCap = parentObstacle->noCap;
     lastParentYScale = parentYScale;
     transform().SetLocalScale(upperPart ? CapScale(parentYScale) : BodyScale(parentYScale));
-    KeepInsets();
+    if (auto* insets = GetComponent<WorldInsets>())
+        insets->Apply();
 }
 
 bool ObstacleScalingHandler::Unchanged(float parentYScale) const {
@@ -65,16 +50,4 @@ Vector3 ObstacleScalingHandler::BodyScale(float s) const {
     if (s == 0)
         return Math::Zero;
     return {1, ((1 - 1 / s) * capShare + bodyShare) / bodyShare, 1};
-}
-
-void ObstacleScalingHandler::KeepInsets() {
-    float partYScale = transform().lossyScale().y;
-    if (partYScale == 0)
-        return;  // hidden: its boxes touch nothing
-    for (const InsetBox& inset : insetBoxes) {
-        // A part too low for its inset keeps an empty box rather than one turned upside down.
-        float top = std::max(seenTop - inset.inset / partYScale, inset.bottom);
-        inset.box->center.y = (inset.bottom + top) / 2;
-        inset.box->size.y = top - inset.bottom;
-    }
 }

@@ -31,6 +31,23 @@ const Fault faults[] = {
      "off_track.json: item 1 (PrismEnemy): warning: transform.x is 9, off the track sideways", 0},
     {"overlapping.json",
      "overlapping.json: item 2 (Obstacle): warning: overlaps the Obstacle item 1", 0},
+    {"standing_boy.json", "standing_boy.json: warning: boySpeed is 0", 0},
+    {"no_pal_interval.json", "no_pal_interval.json: warning: palSpawnTimeout is -0.1", 0},
+    {"idle_villain.json",
+     "idle_villain.json: item 1 (Villain): warning: speed is 0 and yRotation 0", 0},
+    {"no_way_past.json",
+     "no_way_past.json: item 2 (Obstacle): warning: its top is 3, above the tallest tower that "
+     "can pass it (2)",
+     0},
+    {"long_floor.json", "long_floor.json: item 0 (Floor): warning: it is 80 long", 0},
+    {"past_the_trap.json",
+     "past_the_trap.json: warning: the track runs to z 9000.5, past the floor trap's reach", 0},
+    {"hair_above.json",
+     "hair_above.json: item 1 (Obstacle): warning: its top is 1.2, a hair above a tower of 1", 0},
+    {"floating_block.json",
+     "floating_block.json: item 1 (MobileObstacle): warning: its bottom ends up 2 above the "
+     "floor: the Boy runs under it",
+     0},
 };
 
 class LevelCheckFixturesTest : public ::testing::TestWithParam<Fault> {};

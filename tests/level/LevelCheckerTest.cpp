@@ -52,6 +52,16 @@ TEST(LevelCheckerTest, TheShippedLevelsHaveNoError) {
     }
 }
 
+TEST(LevelCheckerTest, TheShippedLevelsHaveNoWarningEither) {
+    for (int number = 1; number <= 69; ++number) {
+        std::string name = "_Level" + std::to_string(number) + ".json";
+        std::string lines;
+        for (const LevelFinding& finding : LevelChecker::Check(Slurp(shippedLevels / name)))
+            lines += LevelChecker::Line(name, finding) + "\n";
+        EXPECT_EQ(lines, "");
+    }
+}
+
 TEST(LevelCheckerTest, AGoodLevelHasNoFinding) {
     EXPECT_THAT(Lines(Level(R"({"itemType": "Floor", "transform": {"x": 1.5, "xScale": 3}})")),
                 IsEmpty());
@@ -73,7 +83,8 @@ const Broken brokenFiles[] = {
      "f.json: item 0 (Floor): warning: transform.x: expected a number, found \"left\""},
     {"UnknownTopKey", Level(R"({"itemType": "Floor"})").insert(1, R"("boySped": 7, )"),
      "f.json: warning: unknown key \"boySped\"; the game ignores it"},
-    {"UnknownItemKey", Level(R"({"itemType": "Floor"}, {"itemType": "Villain", "sped": 3})"),
+    {"UnknownItemKey", Level(R"({"itemType": "Floor"}, {"itemType": "Villain", "sped": 3,
+                                                       "transform": {"yRotation": 180}})"),
      "f.json: item 1 (Villain): warning: unknown key \"sped\"; the game ignores it"},
     {"UnknownTransformKey", Level(R"({"itemType": "Floor", "transform": {"yscale": 2}})"),
      "f.json: item 0 (Floor): warning: unknown key \"transform.yscale\"; the game ignores it"},
@@ -111,11 +122,13 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, LevelCheckerBrokenTest, ::testing::ValuesIn(b
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelCheckerTest, ANumberPastFloatRangeHidesOnlyTheReadersWarningForItsOwnPlace) {
-    EXPECT_THAT(Lines(Level(R"({"itemType": "Villain", "speed": 1e39},
-                       {"itemType": "Villain", "speed": "fast"})")),
-                ElementsAre("f.json: item 0 (Villain): error: speed is not a finite number",
-                            "f.json: item 1 (Villain): warning: speed: expected a number, found "
-                            "\"fast\"; the default is kept"));
+    // Turned toward the Boy, so the speeds the reader leaves at 0 are all that is wrong.
+    EXPECT_THAT(
+        Lines(Level(R"({"itemType": "Villain", "speed": 1e39, "transform": {"yRotation": 180}},
+                       {"itemType": "Villain", "speed": "fast", "transform": {"yRotation": 180}})")),
+        ElementsAre("f.json: item 0 (Villain): error: speed is not a finite number",
+                    "f.json: item 1 (Villain): warning: speed: expected a number, found "
+                    "\"fast\"; the default is kept"));
 }
 
 TEST(LevelCheckerTest, ObstaclesThatOnlyTouchDoNotOverlap) {

@@ -46,6 +46,23 @@ TEST(LevelGeneratorTest, FeaturesArriveWithTheDifficulty) {
     EXPECT_GT(LevelFigures::Of(late).length, LevelFigures::Of(first).length);
 }
 
+TEST(LevelGeneratorTest, RisingBlocksStartSunkAndRiseOutOfTheFloor) {
+    int rising = 0;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed)
+        for (float difficulty = 6; difficulty <= 69; difficulty += 3)
+            for (const SerializableLevelItem& item :
+                 LevelGenerator::Generate(seed, difficulty).items) {
+                if (item.itemType != "MobileObstacle" || item.disposition <= 0)
+                    continue;
+                ++rising;
+                SCOPED_TRACE(::testing::Message() << "seed " << seed << ", difficulty "
+                                                  << difficulty << ", z " << item.transform.z);
+                EXPECT_FLOAT_EQ(item.transform.y + item.disposition, 0) << "ends on the floor";
+                EXPECT_GE(item.transform.y + item.transform.yScale, 1) << "shows above it";
+            }
+    EXPECT_GT(rising, 0);
+}
+
 TEST(LevelGeneratorTest, TheCommandWritesTheSameFileForASeed) {
     ProcessResult a =
         RunProgram(TUMBLETOT_LEVELS, {"generate", "--seed", "4", "--difficulty", "12"});

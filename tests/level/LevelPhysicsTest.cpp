@@ -21,6 +21,8 @@ constexpr int obstacle2HighAt20 = 21;
 constexpr int obstacle1HighAt10 = 22;
 constexpr int ceiling3UpFrom15 = 23;
 constexpr int trackEndingAt10 = 24;
+// A track far along, from z 1090 to 1105, with nothing before or after it.
+constexpr int trackFarAlong = 27;
 // Speed 5 from z 0.5 moves the Boy's front 0.1 a step onto an obstacle face at exactly z 10.
 constexpr int obstacleFaceOnAStepAt10 = 26;
 
@@ -143,5 +145,14 @@ TEST_P(FallTest, AFallOffTheTrackEndsOnTheFloorTrap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Towers, FallTest, ::testing::Values(0, 2));
+
+TEST_F(LevelPhysicsTest, AFallFarAlongALongLevelStillEndsOnTheFloorTrap) {
+    Boy::startTransform = {1.5f, 0.5f, 1092};
+    Play(trackFarAlong);
+    ASSERT_TRUE(RunUntil([&] { return Lost(); }, 8));
+
+    EXPECT_EQ(Played("falling"), 1);
+    EXPECT_GT(boy().transform().position().z, 1105);
+}
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "character/Boy.h"
+#include "flow/GameManager.h"
 #include "level/LevelManager.h"
 #include "level/MobileObstacle.h"
 #include "level/Tags.h"
 #include "platform/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "presentation/AudioManager.h"
 #include "scene/templates/Templates.h"
 #include "support/MainSceneFixture.h"
 
@@ -19,6 +21,8 @@ namespace {
 // tests/data/levels: a straight track with a mobile obstacle 1 high at z 30, its trigger at z 20.
 constexpr int mobileAt30 = 30;
 constexpr int straightTrack = 20;
+// A block 3 high at z 30 sunk 2 into the floor, rising by 2 as the Boy comes.
+constexpr int risingAt30 = 28;
 // Past the trigger by more than a lift's second, still short of the obstacle.
 constexpr float afterLift = 27.5f;
 
@@ -45,6 +49,17 @@ TEST_P(LiftTest, TheBoysApproachMovesItByItsDisposition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dispositions, LiftTest, ::testing::Values(3.0f, 0.0f, -1.0f));
+
+TEST_F(MobileObstacleTest, ARisingBlockComesOutOfTheFloorIntoThePathOfAnIdleBoy) {
+    Play(risingAt30);
+    bool lost = RunUntil(
+        [&] { return BoyStateName() == "BoyGameOverState" || boy().transform().position().z > 35; },
+        10);
+
+    EXPECT_TRUE(lost && BoyStateName() == "BoyGameOverState") << "no gap to run under";
+    EXPECT_EQ(hub().audioManager->PlayCount("hit"), 1);
+    EXPECT_NEAR(MobileY(), 0, 1e-4) << "risen to the floor";
+}
 
 TEST_F(MobileObstacleTest, EachApproachMovesItAgainFromWhereItIs) {
     Play(mobileAt30);

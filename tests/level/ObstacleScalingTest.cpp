@@ -78,7 +78,8 @@ TEST_P(TopTest, TheTopThatIsRunOverStaysJustBelowWhatIsSeenWhateverTheHeight) {
 
     const char* top = GetParam().noCap ? "Body" : "Cap";
     EXPECT_NEAR(Top(obstacle, top, false), h - 0.04f, 1e-4);
-    EXPECT_NEAR(Top(obstacle, top, true), h - 0.25f, 1e-4);
+    EXPECT_NEAR(Top(obstacle, top, true), h - 0.1f, 1e-4)
+        << "the trigger reaches as high as a face that stops the Boy";
     if (!GetParam().noCap) {
         EXPECT_LT(Top(obstacle, "Body", false), h - 0.4f + 1e-4) << "the body stays under the cap";
         EXPECT_LT(Top(obstacle, "Body", true), h - 0.4f + 1e-4);

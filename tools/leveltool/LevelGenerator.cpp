@@ -323,7 +323,8 @@ private:
         z_ += length + 2;
     }
 
-    // Rises or sinks by its disposition as the Boy comes within 10 units.
+    // Rises or sinks by its disposition as the Boy comes within 10 units. A rising block starts
+    // sunk into the floor by its disposition, so it rises out of it and leaves no gap below.
     void PlaceMobile() {
         int height = Pick(1, std::min(4, MaxHeight()));
         int move = Chance(0.6f) ? Pick(1, std::max(1, std::min(3, MaxHeight() - height)))
@@ -331,8 +332,9 @@ private:
         if (height + move < 1)
             move = 0;
         Approach(std::max(height, height + move));
-        auto& item = Add(ItemTypes::MobileObstacle, {trackX, 0, z_ + 0.5f},
-                         {trackWidth, static_cast<float>(height), 1});
+        float sunk = static_cast<float>(std::max(0, move));
+        auto& item = Add(ItemTypes::MobileObstacle, {trackX, -sunk, z_ + 0.5f},
+                         {trackWidth, height + sunk, 1});
         item.disposition = static_cast<float>(move);
         item.noCap = d_ >= 10 && Chance(0.2f);
         lastTop_ = static_cast<float>(std::max(height, height + move));

@@ -2,13 +2,14 @@
 // a touched box whose top sits a little below what is seen, so a pal whose bottom is level with
 // the top slides over instead of being pushed back, and a trigger on its front face whose top is
 // lower still, so running into the side is a contact and standing on the top is not. The parts
-// are laid out for a unit obstacle; their handlers share any other height out between them and
-// keep these insets in world units. The cap breaks under a frenzy bullet; the body stays, so the
-// obstacle is then lower by the cap.
+// are laid out for a unit obstacle; their handlers share any other height out between them, and
+// every inset and overhang is kept in world units whatever the obstacle's size. The cap breaks
+// under a frenzy bullet; the body stays, so the obstacle is then lower by the cap.
 #include "level/MobileObstacle.h"
 #include "level/Obstacle.h"
 #include "level/ObstacleScalingHandler.h"
 #include "level/Shootable.h"
+#include "level/WorldInsets.h"
 #include "scene/templates/SceneLayers.h"
 #include "scene/templates/TemplateParts.h"
 #include "scene/templates/Templates.h"
@@ -27,14 +28,15 @@ constexpr float bodyHeight = 0.6f;
 constexpr float capHeight = 0.4f;
 // The trigger stands a little proud of the touched box's front: a Boy stopped flush against
 // the face still overlaps it. Rays pass through triggers, so a pass still scores once.
-constexpr float frontZ = -0.5f;
 constexpr float triggerOverhang = 0.05f;
 constexpr float triggerDepth = 0.3f;
 
 // Below the seen top of each part, which is the obstacle's top on the cap, or on the body
-// without a cap. The trigger must sit more than about 0.06 below the touched top.
+// without a cap. The trigger must sit more than about 0.06 below the touched top, so a Boy
+// riding the top never meets it; any higher a Boy is lifted over the edge, any lower it is
+// stopped by the face, and the trigger reaches that high to end the run.
 constexpr float touchedInset = 0.04f;
-constexpr float triggerInset = 0.25f;
+constexpr float triggerInset = 0.10f;
 
 constexpr Box body{{-0.5f, 0, -0.5f}, {0.5f, bodyHeight, 0.5f}};
 constexpr Box cap{{-0.5f, -capHeight, -0.5f}, {0.5f, 0, 0.5f}};
@@ -48,9 +50,12 @@ GameObject& AddPart(GameObject& obstacle, const char* name, Box seen, Vector3 po
     MeshRenderer& look = Look(part, seen, color);
     if (material)
         material->Bind(look);
-    Solid(part, {seen.min, {seen.max.x, seen.max.y - touchedInset, seen.max.z}});
-    Trigger(part, {{seen.min.x, seen.min.y, frontZ - triggerOverhang},
-                   {seen.max.x, seen.max.y - triggerInset, frontZ + triggerDepth}});
+    WorldInsets& insets = part.AddComponent<WorldInsets>();
+    insets.drawnMin = seen.min;
+    insets.drawnMax = seen.max;
+    insets.Keep(Solid(part, seen), {.top = touchedInset});
+    insets.Keep(Trigger(part, seen),
+                {.top = triggerInset, .front = -triggerOverhang, .depth = triggerDepth});
     part.AddComponent<ObstacleScalingHandler>().upperPart = upperPart;
     return part;
 }
