@@ -222,7 +222,8 @@ test('a phone held sideways shows the turn card and the game waits; upright, it 
   await page.setViewport(phone);
   await page.waitForSelector('#turn', { hidden: true });
   await waitForState(page, `(s) => s.t > ${sideways.t}`);
-  assert.ok(await control(page, 'tapToStartButton'));
+  // The splash takes every tap until it has gone; then the start control is there to touch.
+  assert.ok(await waitForControl(page, 'tapToStartButton'));
 });
 
 test('storage refused: the game plays and says once that progress will not be kept', async () => {
