@@ -41,6 +41,8 @@ public:
     // The desktop's loop (DesktopLoop.cpp, in the desktop app alone): frames until the run is
     // over, paced to the display; then Finish.
     int Run();
+    // The time the app was away (a hidden page) does not count as one long frame.
+    void SkipTimeAway() { lastFrame_ = std::chrono::steady_clock::now(); }
     // The real seconds of the run so far, as a `dump` line stamps them.
     double realTime() const { return realTime_; }
 

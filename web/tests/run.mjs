@@ -145,6 +145,11 @@ test('progress survives a reload: the next level and the score after a completed
   assert.ok(reloaded.score >= done.score, JSON.stringify(reloaded));
 });
 
+// The states of the game's audio outputs (emscripten's OpenAL keeps them in its global AL).
+function audioStates(page) {
+  return page.evaluate(() => [...new Set(Object.values(AL.contexts).map((c) => c.audioCtx.state))]);
+}
+
 test('a hidden page pauses the run and schedules the notification; shown again it goes on', async () => {
   const page = await intro();
   await startRun(page);
@@ -155,8 +160,10 @@ test('a hidden page pauses the run and schedules the notification; shown again i
   const later = await state(page);
   assert.equal(later.gameState, 'GamePlayingState');
   assert.deepEqual(later.boy.pos, hidden.boy.pos, 'the Boy ran on behind a hidden page');
+  assert.deepEqual(await audioStates(page), ['suspended'], 'the sound went on behind a hidden page');
   await show();
   await waitForLine(page, / info Focus gained\. Cancelling notification$/);
+  await page.waitForFunction(() => Object.values(AL.contexts).every((c) => c.audioCtx.state === 'running'));
   const z = later.boy.pos[2];
   await waitForState(page, `(s) => s.gameState !== 'GamePlayingState' || s.boy.pos[2] > ${z}`);
 });

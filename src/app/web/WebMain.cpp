@@ -31,16 +31,20 @@ int Fail(const std::string& message, int status) {
     return status;
 }
 
-// A page is a phone app: hidden, it pauses and loses focus; shown again, the reverse. Handled as
-// the event comes, since a hidden page gets no more animation frames to poll it in.
+// A page is a phone app: hidden, it pauses and loses focus, its sound stops and its time stands
+// still (a hidden page gets no animation frames); shown again, the reverse. Handled as the event
+// comes, since there is no frame to poll it in.
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     if (!game.session)
         return EM_FALSE;
     Scene& scene = game.session->engine().scene();
+    if (game.audio)
+        game.audio->SuspendOutput(event->hidden);
     if (event->hidden) {
         scene.SendAppFocus(false);
         scene.SendAppPause(true);
     } else {
+        game.runner->SkipTimeAway();
         scene.SendAppPause(false);
         scene.SendAppFocus(true);
     }

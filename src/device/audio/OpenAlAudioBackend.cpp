@@ -187,6 +187,16 @@ void OpenAlAudioBackend::Start(unsigned voice, unsigned buffer, const Request& r
 }
 
 // Holds every voice that is sounding, and lets exactly those go on again.
+void OpenAlAudioBackend::SuspendOutput(bool suspended) {
+    // The device pause is an extension (OpenAL Soft's and the browser's both have it).
+    using DeviceCall = void (*)(ALCdevice*);
+    const char* name = suspended ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+    if (!alcIsExtensionPresent(handles_->device, "ALC_SOFT_pause_device"))
+        return;
+    if (auto call = reinterpret_cast<DeviceCall>(alcGetProcAddress(handles_->device, name)))
+        call(handles_->device);
+}
+
 void OpenAlAudioBackend::ApplyPause(bool paused) {
     paused_ = paused;
     std::vector<ALuint> voices;

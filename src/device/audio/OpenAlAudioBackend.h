@@ -30,6 +30,9 @@ public:
     bool IsPlaying(int source) const override;
     void Update(double realSeconds) override;
     void Reset() override;
+    // The whole output stops and starts again, as a phone's does while the app is away; the
+    // game's own pause is left as it is.
+    void SuspendOutput(bool suspended);
 
 private:
     struct Handles;
