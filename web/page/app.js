@@ -63,6 +63,20 @@
     document.addEventListener('touchmove', stop, { passive: false });
   }
 
+  // A phone's full pixel ratio (3 and more) would have each frame fill over twice the pixels
+  // of ratio 2 for little to see, and drop the frame rate on a weak GPU: the game draws at most
+  // two device pixels to a CSS pixel. SDL reads the ratio through window.devicePixelRatio.
+  const maxPixelRatio = 2;
+  function limitPixelRatio() {
+    const own = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio') ||
+      Object.getOwnPropertyDescriptor(Window.prototype, 'devicePixelRatio');
+    if (!own || !own.get || !own.configurable) return;
+    Object.defineProperty(window, 'devicePixelRatio', {
+      get: () => Math.min(own.get.call(window), maxPixelRatio),
+      configurable: true,
+    });
+  }
+
   function registerOfflineCopy() {
     if (!('serviceWorker' in navigator)) return;
     addEventListener('load', () => {
@@ -165,6 +179,7 @@
   keepStill();
   registerOfflineCopy();
   if (hasWebGl2()) {
+    limitPixelRatio();
     watchOrientation();
     start();
   } else {

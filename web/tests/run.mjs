@@ -100,6 +100,9 @@ test('the intro appears, a touch starts a run and holding builds the tower', asy
   const png = await phoneShot(page, path.join(shots, 'web-intro.png'));
   assert.ok(await colourVariety(page, png) >= 5, 'the screenshot is nearly one colour');
   assert.ok(isIntro(await state(page)));
+  // A ratio-3 phone gets a drawing buffer of at most two device pixels to a CSS pixel.
+  const buffer = await page.evaluate(() => [canvas.width, canvas.clientWidth]);
+  assert.ok(buffer[0] > buffer[1] && buffer[0] <= 2 * buffer[1], `drawing buffer ${buffer}`);
   await startRun(page);
   await page.touchscreen.touchStart(phone.width / 2, phone.height * 0.6);
   const held = await waitForState(page, (s) => s.palsActive > 2 || s.gameState !== 'GamePlayingState');
