@@ -169,10 +169,14 @@ void AutoPlayer::SteerTower(const Boy& boy, float bottom, float target) {
         lastStepAt_ = now_;
     int missing = static_cast<int>(std::ceil(target - 0.5f - bottom));
     bool aimed = pending_ && pending_->aimed;
+    // The rhythm is known from the first step after the press on.
+    bool stepped = lastStepAt_ > lastPressAt_;
     if (missing >= 2 && aimed)
         pending_.reset();
-    else if (missing <= 1 && !aimed)
+    else if (missing <= 1 && !aimed && stepped)
         ReleaseAimedAt(lastStepAt_ + boy.palSpawnTimeout * (std::max(missing, 0) + 0.5));
+    else if (!wanted && !pending_)
+        HoldLater(false);
 }
 
 // A person's finger moves a reaction time after the need is seen, or not at all if the need
@@ -213,7 +217,7 @@ void AutoPlayer::ApplyDueChange() {
         return;
     bool held = pending_->held;
     pending_.reset();
-    (held ? lastStepAt_ : lastReleaseAt_) = now_;
+    (held ? lastPressAt_ : lastReleaseAt_) = now_;
     SetHeld(held);
 }
 

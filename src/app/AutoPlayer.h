@@ -90,6 +90,7 @@ private:
     };
     std::optional<Change> pending_;
     double lastStepAt_ = 0;
+    double lastPressAt_ = 0;
     double lastReleaseAt_ = -1;
     float lastBottom_ = 0;
     // When each thing ahead, by where its front is, first came into view.
