@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
              {{mobile, -1, 30.5f, 2, 1, 1}, {mobile, 0, 45.5f, 3, 1, -1}, {mobile, -1, 60.5f, 2, 1, 1}}},
         Case{"rising staircase", {{mobile, -1, 30.5f, 1, 1, 1}, {mobile, -2, 31.5f, 2, 1, 2}}},
         Case{"villain gauntlet", {{villain, 0, 30, 1, 1}, {villain, 0, 50, 1, 1}, {villain, 0, 70, 1, 1}}},
+        Case{"prisms in a corridor",
+             {{ceiling, 3, 30, 3, 12}, {block, 0, 28.5f, 2, 1}, {"PrismEnemy", 0, 30, 1, 1}}},
         Case{"portal chain", {{portal, 0, 30, 1, 1}, {portal, 0, 34, 1, 1}}},
         Case{"lid before the ending", {{ceiling, 2, 185, 60, 18}}},
         Case{"step before the ending", {{block, 0, 193, 3, 2}}}));

@@ -2,6 +2,8 @@
 
 #include "LevelRun.h"
 #include "LevelSet.h"
+#include "level/LevelChecker.h"
+#include "level/LevelFileWriter.h"
 
 namespace LevelAcceptance {
 
@@ -23,6 +25,13 @@ LevelRunResult Play(const std::filesystem::path& dir, int number, LevelRunPlayer
 }  // namespace
 
 std::string Judge(const std::filesystem::path& dir, int number) {
+    std::string error;
+    std::optional<LevelData> level = LevelSet::Read(dir, number, error);
+    if (!level)
+        return error;
+    std::vector<LevelFinding> findings = LevelChecker::Check(LevelFileWriter::Write(*level));
+    if (!findings.empty())
+        return "check: " + LevelChecker::Line(LevelSet::File(dir, number).string(), findings[0]);
     LevelRunResult steady = Play(dir, number, LevelRunPlayer::Steady);
     if (!steady.completed)
         return "the steady player " + steady.lostBy + " at z " + std::to_string(steady.lostAtZ);

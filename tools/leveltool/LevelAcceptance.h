@@ -1,5 +1,6 @@
 #pragma once
-// What a draft must show before it joins the set: the steady player finishes it, doing nothing
+// What a draft must show before it joins the set: `check` finds nothing in it, the steady player
+// finishes it, doing nothing
 // and holding the finger down lose it, and a person playing it finishes it with one of a few
 // seeds and a few attempts.
 #include <filesystem>

@@ -42,6 +42,7 @@ enum Feature {
     Mobiles,
     Portals,
     Prisms,
+    PrismCorridors,
     Villains,
     Gaps,
     CheckPoints,
@@ -54,7 +55,7 @@ enum Feature {
     WindowPairs,
     featureCount
 };
-constexpr float arrival[featureCount] = {3, 4, 6, 9, 12, 15, 18, 21, 24, 27, 33, 37, 43, 53, 62};
+constexpr float arrival[featureCount] = {3, 4, 6, 9, 12, 14, 15, 18, 21, 24, 27, 33, 37, 43, 53, 62};
 constexpr float teachingSpan = 3;
 // The Boy's speed and the pal interval rise along the set, by up to these much at its end.
 constexpr float firstSpeed = 6;
@@ -341,8 +342,7 @@ private:
         opening_ = false;
         if (!Has(Ceilings))
             return;
-        if (Has(Windows) && Chance(0.3f)) {
-            z_ = std::min(z_, 20.0f);
+        if (Has(Windows) && z_ <= 20 && Chance(0.3f)) {
             opening_ = true;
             PlaceWindow(Pick(1, std::min(3, MaxHeight())));
             opening_ = false;
@@ -459,11 +459,15 @@ private:
         float start = z_;
         Add(ItemTypes::Ceiling, {trackX, static_cast<float>(room), start + length / 2},
             {trackWidth, tunnelThickness, length});
+        // Later corridors hide prisms behind their blocks, for a Boy who rides the tops.
+        bool prisms = Has(PrismCorridors) && (Teaches(PrismCorridors) || Chance(0.3f));
         float z = start + 3;
         while (z + 2 < start + length) {
             int height = Chance(0.6f) ? room - 1 : Pick(1, room - 1);
             PlaceObstacle(z + 0.5f, height, 1, false);
             CountPass(true);
+            if (prisms && height >= 2)
+                Add(ItemTypes::PrismEnemy, {trackX, 0, z + 2}, {1, 1, 1});
             z = Snap(z + 1 + std::max(4.0f, FallRun(z) + BuildRun(room - 1, z)));
         }
         z_ = start + length;
@@ -475,8 +479,8 @@ private:
     void PlaceGate(float bottom) {
         float length = Snap(Range(3, 6));
         // The block leaves room above the Boy: a window that only a perfect tower fits comes later.
-        int fits = std::max(1, static_cast<int>(std::floor(bottom - 1.5f)));
-        bool withBlock = Chance(0.5f);
+        int fits = static_cast<int>(std::floor(bottom - 1.5f));
+        bool withBlock = fits >= 1 && Chance(0.5f);
         Approach(withBlock ? fits : 1);
         KeepClearAfter(z_);
         Add(ItemTypes::Ceiling, {trackX, bottom, z_ + length / 2},

@@ -177,6 +177,9 @@ void FindRoofs(const Track& track, Found& found) {
         for (const TrackSpan& gap : track.gaps)
             if (gap.from < roof.to && gap.to > roof.from)
                 found.Add("gap under a ceiling", roof.from);
+        for (float z : track.prisms)
+            if (z > roof.from && z < roof.to)
+                found.Add("prisms in a corridor", roof.from);
     }
     for (std::size_t i = 0; i + 1 < windows.size(); ++i)
         if (windows[i + 1].first - windows[i].first < windowPairReach &&

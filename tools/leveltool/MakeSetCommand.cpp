@@ -75,7 +75,8 @@ std::function<int()> DefineMakeSetCommand(CLI::App& command) {
     auto args = std::make_shared<MakeSetArgs>();
     command.description(
         "Draft the shipped level files again: file N from `generate --difficulty N --number N`, "
-        "with the first seed whose draft is fair. Fair: the steady player finishes it, doing "
+        "with the first seed whose draft is fair. Fair: `check` finds nothing in it, the steady "
+        "player finishes it, doing "
         "nothing loses it, holding the finger down loses it from level 3 on, and the person of "
         "`validate --player person` finishes it within 5 attempts with one of the seeds 1 to 3. "
         "Prints the seed taken for each level; every rejected seed goes to standard error with "

@@ -98,15 +98,16 @@ std::vector<Completion> MeasureCompletion(const std::filesystem::path& dir,
             settings.player = LevelRunPlayer::Person;
             settings.seed = static_cast<std::uint64_t>(seed);
             settings.attempts = LevelAcceptance::personAttempts;
-            if (LevelRun::Play(LevelSet::GameLevelFor(number), settings).completed)
-                ++completion.seedsCompleted;
+            LevelRunResult run = LevelRun::Play(LevelSet::GameLevelFor(number), settings);
+            completion.seedsCompleted += run.completed;
+            completion.firstAttempts += run.completed && run.attempts == 1;
         }
         completions.push_back(completion);
     }
     return completions;
 }
 
-std::vector<double> BandRates(const std::vector<Completion>& completions) {
+std::vector<double> BandRates(const std::vector<Completion>& completions, bool firstAttemptOnly) {
     std::vector<int> done, played;
     for (const Completion& c : completions) {
         auto band = static_cast<std::size_t>(BandOf(c.number));
@@ -114,7 +115,7 @@ std::vector<double> BandRates(const std::vector<Completion>& completions) {
             done.resize(band + 1, 0);
             played.resize(band + 1, 0);
         }
-        done[band] += c.seedsCompleted;
+        done[band] += firstAttemptOnly ? c.firstAttempts : c.seedsCompleted;
         played[band] += LevelAcceptance::personSeeds;
     }
     std::vector<double> rates;
@@ -125,8 +126,10 @@ std::vector<double> BandRates(const std::vector<Completion>& completions) {
 
 std::string CompletionTable(const std::vector<Completion>& completions) {
     std::vector<double> rates = BandRates(completions);
-    std::string text = "| levels | completed by a person | seeds completing each level |\n"
-                       "|---|---:|---|\n";
+    std::vector<double> firsts = BandRates(completions, true);
+    std::string text =
+        "| levels | completed within 5 attempts | on the first attempt | seeds completing each "
+        "level |\n|---|---:|---:|---|\n";
     for (std::size_t band = 0; band < rates.size(); ++band) {
         std::string seeds;
         int first = 0, last = 0;
@@ -137,7 +140,8 @@ std::string CompletionTable(const std::vector<Completion>& completions) {
                 last = c.number;
             }
         text += "| " + std::to_string(first) + "-" + std::to_string(last) + " | " +
-                Format("%.0f%%", 100 * rates[band]) + " | " + seeds + " |\n";
+                Format("%.0f%%", 100 * rates[band]) + " | " + Format("%.0f%%", 100 * firsts[band]) +
+                " | " + seeds + " |\n";
     }
     return text;
 }

@@ -23,6 +23,7 @@ struct SurveyedLevel {
 struct Completion {
     int number = 0;
     int seedsCompleted = 0;  // of LevelAcceptance::personSeeds
+    int firstAttempts = 0;   // seeds that completed on their first attempt
 };
 
 std::vector<SurveyedLevel> Survey(const std::filesystem::path& dir);
@@ -34,8 +35,10 @@ std::string PatternTable(const std::vector<SurveyedLevel>& levels);
 // Plays every level with the person, seeds 1 to 3, 5 attempts each.
 std::vector<Completion> MeasureCompletion(const std::filesystem::path& dir,
                                           const std::vector<int>& levels);
-// The share of seeds that completed, per band of ten levels (levels 1-10, 11-20, ...).
-std::vector<double> BandRates(const std::vector<Completion>& completions);
+// The share of seeds that completed, per band of ten levels (levels 1-10, 11-20, ...); or of
+// those that completed on their first attempt.
+std::vector<double> BandRates(const std::vector<Completion>& completions,
+                              bool firstAttemptOnly = false);
 std::string CompletionTable(const std::vector<Completion>& completions);
 
 }  // namespace SetSurvey
