@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Bands, PatternArrivalTest,
                                            Arrival{37, "rise and sink rhythm", false},
                                            Arrival{43, "window", true},
                                            Arrival{53, "rising staircase", true},
-                                           Arrival{62, "window pair", true}));
+                                           Arrival{62, "high window", true}));
 
 TEST(LevelGeneratorTest, SpeedAndPalIntervalRiseAlongTheSet) {
     LevelData first = LevelGenerator::Generate(1, 1), middle = LevelGenerator::Generate(1, 35),

@@ -52,7 +52,7 @@ enum Feature {
     Rhythms,
     Windows,
     RisingStairs,
-    WindowPairs,
+    HighWindows,
     featureCount
 };
 constexpr float arrival[featureCount] = {3, 4, 6, 9, 12, 14, 15, 18, 21, 24, 27, 33, 37, 43, 53, 62};
@@ -82,7 +82,7 @@ enum class Beat {
     Rhythm,
     Window,
     RisingStairs,
-    WindowPair
+    HighWindow
 };
 
 class Draft {
@@ -202,7 +202,7 @@ private:
             {Rhythms, Beat::Rhythm},
             {Windows, Beat::Window},
             {RisingStairs, Beat::RisingStairs},
-            {WindowPairs, Beat::WindowPair}};
+            {HighWindows, Beat::HighWindow}};
         ++beatsSinceShown_;
         for (const auto& [feature, beat] : taught) {
             if (!Teaches(feature) || shown_ >= 2 || beatsSinceShown_ < 3)
@@ -240,7 +240,7 @@ private:
             {Beat::Rhythm, Weight(Rhythms, 0.4f)},
             {Beat::Window, Weight(Windows, 0.4f)},
             {Beat::RisingStairs, Weight(RisingStairs, 0.4f)},
-            {Beat::WindowPair, Weight(WindowPairs, 0.3f)},
+            {Beat::HighWindow, Weight(HighWindows, 0.3f)},
         };
         float total = 0;
         for (const Option& o : options) total += o.weight;
@@ -310,8 +310,8 @@ private:
             case Beat::RisingStairs:
                 PlaceRisingStairs();
                 break;
-            case Beat::WindowPair:
-                PlaceWindowPair();
+            case Beat::HighWindow:
+                PlaceHighWindow();
                 break;
         }
     }
@@ -320,7 +320,7 @@ private:
     static bool NeedsCalm(Beat beat) {
         return beat == Beat::Tunnel || beat == Beat::Gate || beat == Beat::Villain ||
                beat == Beat::Gauntlet || beat == Beat::GapUnderCeiling || beat == Beat::Window ||
-               beat == Beat::WindowPair;
+               beat == Beat::HighWindow;
     }
     static bool IsPortal(Beat beat) { return beat == Beat::Portal || beat == Beat::PortalChain; }
 
@@ -337,7 +337,7 @@ private:
         if (Has(Mobiles))
             ways.push_back(Beat::Mobile);
         Place(ways[Pick(0, static_cast<int>(ways.size()) - 1)]);
-        if (Chance(0.4f))
+        if (z_ < 20 && Chance(0.4f))
             PlaceSingle(Pick(1, std::min(3, MaxHeight())), 1, false);
         opening_ = false;
         if (!Has(Ceilings))
@@ -348,7 +348,7 @@ private:
             opening_ = false;
             return;
         }
-        z_ = Snap(std::min(z_ + Range(3, 6), 24.0f));
+        z_ = Snap(z_ + Range(1, 3));
         opening_ = true;
         PlaceGate(d_ < 5 ? 3 : Snap(Range(2, 5)));
         opening_ = false;
@@ -593,13 +593,8 @@ private:
         KeepClearAfter(front);
     }
 
-    // Two windows at different heights, one soon after the other.
-    void PlaceWindowPair() {
-        int first = Pick(1, std::min(4, MaxHeight()));
-        int second = first > 1 && (first == MaxHeight() || Chance(0.5f)) ? first - 1 : first + 1;
-        PlaceWindow(first);
-        PlaceWindow(second);
-    }
+    // A window as high as the tallest towers: five pals or more, exactly.
+    void PlaceHighWindow() { PlaceWindow(Pick(5, std::max(5, MaxHeight()))); }
 
     // A staircase of blocks that lie sunk and rise into their steps as the Boy comes.
     void PlaceRisingStairs() {

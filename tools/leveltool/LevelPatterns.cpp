@@ -19,7 +19,7 @@ constexpr float chainedPortals = 8;
 constexpr float gauntletSpacing = 30;
 constexpr int gauntletVillains = 3;
 constexpr int rhythmBlocks = 3;
-constexpr float windowPairReach = 40;
+constexpr float highWindow = 5;
 constexpr float beforeTheEnding = 3;
 
 // A block along the track: where it starts and ends, and its top once it has moved.
@@ -153,16 +153,16 @@ bool IsWindow(const Roof& roof, const Block& b) {
            Near(roof.bottom, b.top + 1);
 }
 
-// Ceilings: tall short gates, long corridors over blocks, windows a perfect tower fits, gaps
-// under a roof, and a lid before the ending.
+// Ceilings: tall short gates, long corridors over blocks, windows a perfect tower fits (high ones
+// for the tallest towers), gaps under a roof, and a lid before the ending.
 void FindRoofs(const Track& track, Found& found) {
-    std::vector<std::pair<float, float>> windows;  // where, and the height of the block
     for (const Roof& roof : track.roofs) {
         bool window = false, covers = false;
         for (const Block& b : track.blocks) {
             if (IsWindow(roof, b)) {
                 window = true;
-                windows.push_back({roof.from, b.top});
+                if (b.top >= highWindow)
+                    found.Add("high window", roof.from);
             }
             covers = covers || (b.front >= roof.from && b.back <= roof.to);
         }
@@ -181,10 +181,6 @@ void FindRoofs(const Track& track, Found& found) {
             if (z > roof.from && z < roof.to)
                 found.Add("prisms in a corridor", roof.from);
     }
-    for (std::size_t i = 0; i + 1 < windows.size(); ++i)
-        if (windows[i + 1].first - windows[i].first < windowPairReach &&
-            !Near(windows[i + 1].second, windows[i].second))
-            found.Add("window pair", windows[i].first);
 }
 
 void FindHazards(const Track& track, Found& found) {
