@@ -57,6 +57,7 @@ enum Feature {
 };
 constexpr float arrival[featureCount] = {3, 4, 6, 9, 12, 14, 15, 18, 21, 24, 27, 33, 37, 43, 53, 62};
 constexpr float teachingSpan = 3;
+constexpr float firstShortGap = 4;
 // The Boy's speed and the pal interval rise along the set, by up to these much at its end.
 constexpr float firstSpeed = 6;
 constexpr float speedRise = 3.2f;
@@ -105,6 +106,10 @@ public:
     void Lay() {
         float length = 110 + 10 * std::min(d_, 69.0f) + (d_ > 60 ? 40 : 0);
         LayOpening();
+        // A short gap early on, so that a player who overlooks one meets the trap before the
+        // gaps come for good.
+        if (d_ >= firstShortGap && d_ < firstShortGap + teachingSpan)
+            PlaceGap();
         while (z_ < length) {
             Beat beat = ShowTheNewFeature().value_or(PickBeat());
             if (InFrenzyStretch() && NeedsCalm(beat))
@@ -495,8 +500,12 @@ private:
     // Rises or sinks by its disposition as the Boy comes within 10 units.
     void PlaceMobile() {
         int height = Pick(1, std::min(4, MaxHeight()));
-        int move = Chance(0.6f) || height == 1 ? Pick(1, std::min(2, height))
-                                               : -Pick(1, height - 1);
+        // A rising block shows above the floor before it rises.
+        if (Chance(0.6f))
+            height = std::max(2, height);
+        int move = height > 1 ? Pick(1, std::min(2, height - 1)) : 0;
+        if (move > 0 && !Chance(0.6f))
+            move = -move;
         Approach(height);
         PlaceMobileAt(z_ + 0.5f, height, move, d_ >= 10 && Chance(0.2f));
         z_ += 1;
@@ -571,7 +580,7 @@ private:
         bool rising = Chance(0.5f);
         for (int i = 0; i < blocks; ++i, rising = !rising) {
             int height = Pick(2, std::max(2, std::min(4, MaxHeight())));
-            int move = rising ? Pick(1, std::min(2, height)) : -Pick(1, height - 1);
+            int move = rising ? Pick(1, std::min(2, height - 1)) : -Pick(1, height - 1);
             Approach(height);
             PlaceMobileAt(z_ + 0.5f, height, move, false);
             z_ += 1;
@@ -599,10 +608,10 @@ private:
     // A staircase of blocks that lie sunk and rise into their steps as the Boy comes.
     void PlaceRisingStairs() {
         int steps = Pick(2, 3);
-        int low = Pick(1, std::max(1, std::min(4, MaxHeight()) - steps + 1));
+        int low = Pick(2, std::max(2, std::min(5, MaxHeight()) - steps + 1));
         Approach(low + steps - 1);
         for (int i = 0; i < steps; ++i) {
-            PlaceMobileAt(z_ + 0.5f, low + i, Pick(1, 2), false);
+            PlaceMobileAt(z_ + 0.5f, low + i, Pick(1, std::min(2, low + i - 1)), false);
             z_ += 1;
         }
         CountPass(false);

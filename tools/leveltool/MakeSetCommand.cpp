@@ -16,7 +16,7 @@ namespace {
 struct MakeSetArgs {
     std::string levels;
     std::filesystem::path out;
-    int seeds = 60;
+    int seeds = 150;
 };
 
 constexpr int shippedFiles = 69;
