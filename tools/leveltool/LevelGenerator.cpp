@@ -58,6 +58,8 @@ enum Feature {
 constexpr float arrival[featureCount] = {3, 4, 6, 9, 12, 14, 15, 18, 21, 24, 27, 33, 37, 43, 53, 62};
 constexpr float teachingSpan = 3;
 constexpr float firstShortGap = 4;
+// Long enough that a Boy who does not build over it falls onto the trap.
+constexpr float shortGap = 5;
 // The Boy's speed and the pal interval rise along the set, by up to these much at its end.
 constexpr float firstSpeed = 6;
 constexpr float speedRise = 3.2f;
@@ -106,11 +108,14 @@ public:
     void Lay() {
         float length = 110 + 10 * std::min(d_, 69.0f) + (d_ > 60 ? 40 : 0);
         LayOpening();
-        // A short gap early on, so that a player who overlooks one meets the trap before the
-        // gaps come for good.
-        if (d_ >= firstShortGap && d_ < firstShortGap + teachingSpan)
-            PlaceGap();
+        // A short gap late in the first levels, so that a player who overlooks one meets the
+        // trap before the gaps come for good.
+        bool shortGaps = d_ >= firstShortGap && d_ < firstShortGap + teachingSpan;
         while (z_ < length) {
+            if (shortGaps && z_ >= length * 0.75f) {
+                PlaceGap(shortGap);
+                shortGaps = false;
+            }
             Beat beat = ShowTheNewFeature().value_or(PickBeat());
             if (InFrenzyStretch() && NeedsCalm(beat))
                 beat = Beat::Single;
@@ -649,10 +654,11 @@ private:
         lastTop_ = 2;
     }
 
-    void PlaceGap() {
+    void PlaceGap(float length = 0) {
         z_ = Snap(z_ + std::max(Spacing(), FallRun(z_) + 5));
         lastTop_ = 0;
-        float length = Snap(Range(2.5f, std::min(6.0f, 3 + d_ / 20)));
+        if (length <= 0)
+            length = Snap(Range(2.5f, std::min(6.0f, 3 + d_ / 20)));
         gaps_.push_back({z_, z_ + length});
         z_ += length + 3;
     }
