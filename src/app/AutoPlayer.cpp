@@ -196,8 +196,8 @@ void AutoPlayer::HoldLater(bool held) {
     // just let go takes a reaction to come back.
     double from = now_;
     if (held)
-        from = std::max({now_, targetSeenAt_ + person_->reaction,
-                         lastReleaseAt_ + person_->reaction});
+        from =
+            std::max({now_, targetSeenAt_ + person_->reaction, lastReleaseAt_ + person_->reaction});
     else
         from = now_ + person_->reaction;
     pending_ = Change{held, from + std::abs(Spread()), false};

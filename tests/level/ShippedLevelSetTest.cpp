@@ -11,8 +11,8 @@
 #include <string>
 
 #include "LevelFigures.h"
-#include "LevelRun.h"
 #include "LevelPatterns.h"
+#include "LevelRun.h"
 #include "LevelSet.h"
 #include "SetSurvey.h"
 

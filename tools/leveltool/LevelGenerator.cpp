@@ -55,7 +55,8 @@ enum Feature {
     HighWindows,
     featureCount
 };
-constexpr float arrival[featureCount] = {3, 4, 6, 9, 12, 14, 15, 18, 21, 24, 27, 33, 37, 43, 53, 62};
+constexpr float arrival[featureCount] = {3,  4,  6,  9,  12, 14, 15, 18,
+                                         21, 24, 27, 33, 37, 43, 53, 62};
 constexpr float teachingSpan = 3;
 constexpr float firstShortGap = 4;
 // Long enough that a Boy who does not build over it falls onto the trap.
@@ -193,25 +194,17 @@ private:
         lastTop_ = 0;
     }
     // Nothing taller than a ceiling lets through may come into view before its front.
-    void KeepClearAfter(float ceilingFront) {
-        clearFrom_ = ceilingFront + LookAhead(ceilingFront);
-    }
+    void KeepClearAfter(float ceilingFront) { clearFrom_ = ceilingFront + LookAhead(ceilingFront); }
 
     // A level that teaches a feature shows it at least twice, every third beat until then.
     std::optional<Beat> ShowTheNewFeature() {
         constexpr std::pair<Feature, Beat> taught[] = {
-            {Pyramids, Beat::Pyramid},
-            {Mobiles, Beat::Mobile},
-            {Portals, Beat::Portal},
-            {Prisms, Beat::Prisms},
-            {Villains, Beat::Villain},
-            {Gaps, Beat::Gap},
-            {Gauntlets, Beat::Gauntlet},
-            {GapsUnderCeilings, Beat::GapUnderCeiling},
-            {PortalChains, Beat::PortalChain},
-            {Rhythms, Beat::Rhythm},
-            {Windows, Beat::Window},
-            {RisingStairs, Beat::RisingStairs},
+            {Pyramids, Beat::Pyramid},         {Mobiles, Beat::Mobile},
+            {Portals, Beat::Portal},           {Prisms, Beat::Prisms},
+            {Villains, Beat::Villain},         {Gaps, Beat::Gap},
+            {Gauntlets, Beat::Gauntlet},       {GapsUnderCeilings, Beat::GapUnderCeiling},
+            {PortalChains, Beat::PortalChain}, {Rhythms, Beat::Rhythm},
+            {Windows, Beat::Window},           {RisingStairs, Beat::RisingStairs},
             {HighWindows, Beat::HighWindow}};
         ++beatsSinceShown_;
         for (const auto& [feature, beat] : taught) {
@@ -407,9 +400,8 @@ private:
             return false;
         if (surePerfects_ < frenzyPerfects)
             return true;
-        return z_ < frenzyFrom_ + frenzySeconds * level.boySpeed * speedPortalFactor *
-                                      speedPortalFactor +
-                        10;
+        return z_ < frenzyFrom_ +
+                        frenzySeconds * level.boySpeed * speedPortalFactor * speedPortalFactor + 10;
     }
     void CountPass(bool sure) {
         ++maybePerfects_;
@@ -575,8 +567,7 @@ private:
         fastFactor_ = speedPortalFactor * speedPortalFactor;
         fastUntil_ = z_ + speedModeSeconds * level.boySpeed * fastFactor_;
         int blocks = Pick(4, 5);
-        for (int i = 0; i < blocks && z_ < fastUntil_ - 10; ++i)
-            PlaceSingle(Pick(1, 2), 1, false);
+        for (int i = 0; i < blocks && z_ < fastUntil_ - 10; ++i) PlaceSingle(Pick(1, 2), 1, false);
     }
 
     // Blocks that rise and sink in turn, one after another.

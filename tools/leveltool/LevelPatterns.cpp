@@ -195,7 +195,8 @@ void FindHazards(const Track& track, Found& found) {
     }
     for (std::size_t i = 0; i < track.portals.size(); ++i) {
         found.Add("speed portal", track.portals[i]);
-        if (i + 1 < track.portals.size() && track.portals[i + 1] - track.portals[i] < chainedPortals)
+        if (i + 1 < track.portals.size() &&
+            track.portals[i + 1] - track.portals[i] < chainedPortals)
             found.Add("portal chain", track.portals[i]);
     }
     for (float z : track.prisms) found.Add("prisms", z);

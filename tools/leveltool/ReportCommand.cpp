@@ -55,7 +55,8 @@ int Report(const ReportArgs& args) {
     }
     std::vector<SetSurvey::SurveyedLevel> surveyed = SetSurvey::Survey(dir);
     std::string patterns = SetSurvey::PatternTable(surveyed);
-    std::string openings = std::to_string(SetSurvey::DistinctOpenings(surveyed)) + " different "
+    std::string openings = std::to_string(SetSurvey::DistinctOpenings(surveyed)) +
+                           " different "
                            "openings (the first 40 units) among " +
                            std::to_string(surveyed.size()) + " levels.\n";
     std::string curve = SetSurvey::CompletionTable(SetSurvey::MeasureCompletion(dir, numbers));
@@ -68,8 +69,9 @@ int Report(const ReportArgs& args) {
              "presses and releases spread by 0.03 s) with seeds 1 to 3, 5 attempts each; the "
              "share of seeds that completed, by bands of ten levels, and for each level how "
              "many of the 3 seeds did.\n\n"
-          << curve << "\n## Patterns\n\n" << openings << "\n" << patterns
-          << "\n## Figures\n\n"
+          << curve << "\n## Patterns\n\n"
+          << openings << "\n"
+          << patterns << "\n## Figures\n\n"
           << FiguresTable(levels);
     if (!table) {
         std::cerr << "tumbletot_levels report: cannot write " << (args.out / "validation.md")
