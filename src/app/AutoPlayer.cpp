@@ -29,6 +29,8 @@ constexpr double settleSeconds = 1.0;
 // How far ahead obstacles count, in seconds of running: enough to build the tallest tower.
 constexpr float lookAheadSeconds = 1.4f;
 constexpr float clusterLength = 2.5f;
+// A person sees further than they build for: what comes into view this far ahead is known.
+constexpr float sightSeconds = 3.0f;
 constexpr int misjudgeOneIn = 10;
 constexpr int overlookGapOneIn = 3;
 // The Boy's middle this low is off the track: only a gap lets him sink there.
@@ -82,25 +84,31 @@ bool IsInTheWay(const BoxCollider& box, const GameManager& hub) {
 AutoPlayer::Target TallestOfTheNextCluster(const std::vector<Bounds>& obstacles) {
     float nearestFront = std::numeric_limits<float>::infinity();
     for (const Bounds& b : obstacles) nearestFront = std::min(nearestFront, b.min().z);
-    float top = 0;
+    float top = 0, topFront = nearestFront;
     for (const Bounds& b : obstacles)
-        if (b.min().z <= nearestFront + clusterLength)
-            top = std::max(top, b.max().y);
-    return {top, nearestFront, false};
+        if (b.min().z <= nearestFront + clusterLength && b.max().y > top) {
+            top = b.max().y;
+            topFront = b.min().z;
+        }
+    return {top, nearestFront, false, topFront};
 }
 
 }  // namespace
 
 void AutoPlayer::BeforeFrame(double realTime) {
+    now_ = realTime;
     GameManager* hub = GameManager::instance;
     Boy* boy = hub ? hub->boy.Get() : nullptr;
     if (boy && IsPlaying(*boy) && boy->gameObject().activeInHierarchy()) {
         waitingOn_.clear();
+        ApplyDueChange();
         Steer(*boy);
         return;
     }
+    pending_.reset();
     SetHeld(false);
     // Every attempt judges its obstacles and gaps afresh.
+    seen_.clear();
     judgedFront_ = -1;
     judgedGap_ = -1;
     overlooked_ = false;
@@ -131,15 +139,86 @@ void AutoPlayer::Steer(const Boy& boy) {
         return;
     }
     float bottom = boy.transform().position().y - 0.5f;
-    float target = Misjudged(Ahead(boy));
+    Target ahead = Ahead(boy);
+    auto seen = seen_.find(SeenKey(ahead.topFront));
+    targetSeenAt_ = seen == seen_.end() ? now_ : seen->second;
+    float target = Misjudged(ahead);
     if (HasPals(boy) && !InFrenzy()) {
-        // Each tower step lifts a whole unit, so only ask for one while a unit is missing.
-        SetHeld(bottom < target - 0.5f);
+        SteerTower(boy, bottom, target);
     } else {
         // Without pals (frenzy, the ending) holding climbs and letting go falls: keep a margin
         // above what is ahead, with some slack so the Boy is not pressed every frame.
-        SetHeld(held_ ? bottom < target + 1.0f : bottom < target + 0.5f);
+        HoldLater(held_ ? bottom < target + 1.0f : bottom < target + 0.5f);
     }
+    lastBottom_ = bottom;
+}
+
+// Each tower step lifts a whole unit, so only ask for one while a unit is missing. A person lets go
+// by the rhythm of the steps: halfway between the last one needed and the one after.
+void AutoPlayer::SteerTower(const Boy& boy, float bottom, float target) {
+    bool wanted = bottom < target - 0.5f;
+    if (!person_) {
+        SetHeld(wanted);
+        return;
+    }
+    if (!held_) {
+        HoldLater(wanted);
+        return;
+    }
+    if (bottom > lastBottom_ + 0.5f)
+        lastStepAt_ = now_;
+    int missing = static_cast<int>(std::ceil(target - 0.5f - bottom));
+    bool aimed = pending_ && pending_->aimed;
+    // The rhythm is known from the first step after the press on.
+    bool stepped = lastStepAt_ > lastPressAt_;
+    if (missing >= 2 && aimed)
+        pending_.reset();
+    else if (missing <= 1 && !aimed && stepped)
+        ReleaseAimedAt(lastStepAt_ + boy.palSpawnTimeout * (std::max(missing, 0) + 0.5));
+    else if (!wanted && !pending_)
+        HoldLater(false);
+}
+
+// A person's finger moves a reaction time after the need is seen, or not at all if the need
+// has passed by then.
+void AutoPlayer::HoldLater(bool held) {
+    if (!person_) {
+        SetHeld(held);
+        return;
+    }
+    if (held == held_) {
+        pending_.reset();
+        return;
+    }
+    if (pending_ && pending_->held == held)
+        return;
+    // What was seen coming is acted on a reaction after it came into view; a finger that has
+    // just let go takes a reaction to come back.
+    double from = now_;
+    if (held)
+        from =
+            std::max({now_, targetSeenAt_ + person_->reaction, lastReleaseAt_ + person_->reaction});
+    else
+        from = now_ + person_->reaction;
+    pending_ = Change{held, from + std::abs(Spread()), false};
+}
+
+void AutoPlayer::ReleaseAimedAt(double aim) {
+    pending_ = Change{false, std::max(now_, aim + Spread()), true};
+}
+
+double AutoPlayer::Spread() {
+    std::normal_distribution<double> off(0, person_->spread);
+    return off(handLuck_);
+}
+
+void AutoPlayer::ApplyDueChange() {
+    if (!pending_ || pending_->at > now_)
+        return;
+    bool held = pending_->held;
+    pending_.reset();
+    (held ? lastPressAt_ : lastReleaseAt_) = now_;
+    SetHeld(held);
 }
 
 // A new obstacle ahead gets a fresh judgement: now and then a unit too low.
@@ -196,11 +275,16 @@ AutoPlayer::Target AutoPlayer::Ahead(const Boy& boy) const {
     const GameManager& hub = GameManager::Current();
     Vector3 at = boy.transform().position();
     float reach = at.z + boy.speed * lookAheadSeconds;
+    float sight = at.z + boy.speed * sightSeconds;
     std::vector<Bounds> obstacles;  // what is ahead in the Boy's lane
     float stairsTop = 0;
     for (BoxCollider* box : LevelBoxes()) {
         Bounds b = box->bounds();
-        if (!IsInLane(b, at.x) || b.max().z < at.z - 0.5f || b.min().z > reach)
+        if (!IsInLane(b, at.x) || b.max().z < at.z - 0.5f || b.min().z > sight)
+            continue;
+        if (person_)
+            seen_.emplace(SeenKey(b.min().z), now_);
+        if (b.min().z > reach)
             continue;
         if (box->gameObject().CompareTag(Tags::LevelEndObstacle))
             stairsTop = std::max(stairsTop, b.max().y);
@@ -209,7 +293,7 @@ AutoPlayer::Target AutoPlayer::Ahead(const Boy& boy) const {
     }
     // Block tops sit a little below their faces; aim at the middle of the top block.
     if (stairsTop > 0)
-        return {stairsTop - 0.5f, 0, true};
+        return {stairsTop - 0.5f, 0, true, -1};
     return TallestOfTheNextCluster(obstacles);
 }
 

@@ -5,32 +5,23 @@
 
 #include "level/ItemTypes.h"
 
-namespace {
-
-struct Span {
-    float from, to;
-};
-
-// Stretches of the track with no floor piece under them, before `end`.
-int GapsBefore(const LevelData& level, float end) {
-    std::vector<Span> floors;
+std::vector<TrackSpan> FloorGaps(const LevelData& level, float end) {
+    std::vector<TrackSpan> floors;
     for (const SerializableLevelItem& item : level.items)
         if (item.itemType == ItemTypes::Floor)
             floors.push_back({item.transform.z - item.transform.zScale / 2,
                               item.transform.z + item.transform.zScale / 2});
     std::sort(floors.begin(), floors.end(),
-              [](const Span& a, const Span& b) { return a.from < b.from; });
-    int gaps = 0;
+              [](const TrackSpan& a, const TrackSpan& b) { return a.from < b.from; });
+    std::vector<TrackSpan> gaps;
     float covered = floors.empty() ? end : floors.front().to;
-    for (const Span& floor : floors) {
+    for (const TrackSpan& floor : floors) {
         if (floor.from > covered + 0.01f && floor.from < end)
-            ++gaps;
+            gaps.push_back({covered, floor.from});
         covered = std::max(covered, floor.to);
     }
     return gaps;
 }
-
-}  // namespace
 
 LevelFigures LevelFigures::Of(const LevelData& level) {
     LevelFigures figures;
@@ -48,7 +39,7 @@ LevelFigures LevelFigures::Of(const LevelData& level) {
         else if (type == ItemTypes::CheckPoint)
             ++figures.checkPoints;
     }
-    figures.hazards += GapsBefore(level, figures.length);
+    figures.hazards += static_cast<int>(FloorGaps(level, figures.length).size());
     if (figures.length > 0)
         figures.density = 100 * figures.obstacles / figures.length;
     return figures;

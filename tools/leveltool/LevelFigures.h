@@ -1,7 +1,16 @@
 #pragma once
 // What a level asks of the player, in numbers a chart can show: how long it is, how densely its
 // obstacles stand, and how many hazards it holds.
+#include <vector>
+
 #include "level/LevelData.h"
+
+struct TrackSpan {
+    float from, to;
+};
+
+// Stretches of the track with no floor piece under them, before `end`.
+std::vector<TrackSpan> FloorGaps(const LevelData& level, float end);
 
 struct LevelFigures {
     // From the start to the level ender, in units.

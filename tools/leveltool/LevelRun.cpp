@@ -194,9 +194,14 @@ class Player {
 public:
     Player(Scene& scene, const LevelRunSettings& settings) {
         bool builtIn = settings.player == LevelRunPlayer::Steady ||
-                       settings.player == LevelRunPlayer::Mistakes;
+                       settings.player == LevelRunPlayer::Mistakes ||
+                       settings.player == LevelRunPlayer::Person;
+        std::optional<PersonTiming> person;
+        if (settings.player == LevelRunPlayer::Person)
+            person = settings.timing;
         if (builtIn)
-            builtIn_.emplace(scene, settings.seed, settings.player == LevelRunPlayer::Steady);
+            builtIn_.emplace(scene, settings.seed, settings.player == LevelRunPlayer::Steady,
+                             person);
         else
             finger_.emplace(scene, settings.player == LevelRunPlayer::Holding);
     }

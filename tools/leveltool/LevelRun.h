@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <string>
 
-// Who plays: the built-in player steadily or with its mistakes, or a finger that, once the run
-// has started, stays off the screen or on it throughout.
-enum class LevelRunPlayer { Steady, Mistakes, Idle, Holding };
+#include "app/AutoPlayer.h"
+
+// Who plays: the built-in player steadily, with its mistakes, or with a person's timing; or a
+// finger that, once the run has started, stays off the screen or on it throughout.
+enum class LevelRunPlayer { Steady, Mistakes, Person, Idle, Holding };
 
 struct LevelRunSettings {
     // The folder of _Level{N}.json; empty plays the shipped levels.
@@ -17,6 +19,8 @@ struct LevelRunSettings {
     int attempts = 1;
     LevelRunPlayer player = LevelRunPlayer::Steady;
     std::uint64_t seed = 1;
+    // The person's reaction and spread, for LevelRunPlayer::Person.
+    PersonTiming timing;
     // Simulated seconds an attempt may last before it counts as stuck.
     double attemptSeconds = 300;
 };

@@ -6,6 +6,7 @@
 
 #include "CheckCommand.h"
 #include "GenerateCommand.h"
+#include "MakeSetCommand.h"
 #include "PreviewCommand.h"
 #include "ReportCommand.h"
 #include "ValidateCommand.h"
@@ -19,7 +20,7 @@ struct Command {
     std::function<int()> (*define)(CLI::App& command);
 };
 
-constexpr std::array<Command, 5> commands = {{
+constexpr std::array<Command, 6> commands = {{
     {"check", "Report what looks wrong in level files; exit 1 on any error", DefineCheckCommand},
     {"validate", "Play levels with the built-in player; exit 1 if any is not completed",
      DefineValidateCommand},
@@ -27,6 +28,8 @@ constexpr std::array<Command, 5> commands = {{
     {"report", "Chart the difficulty of every level and write the validation table",
      DefineReportCommand},
     {"generate", "Write a draft level from a seeded generator", DefineGenerateCommand},
+    {"make-set", "Draft the shipped level set again from the generator's fair seeds",
+     DefineMakeSetCommand},
 }};
 
 constexpr int badUsage = 2;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "LevelSet.h"
+#include "SetSurvey.h"
 #include "ValidateCommand.h"
 #include "ValidationTable.h"
 
@@ -47,11 +48,30 @@ int Report(const ReportArgs& args) {
         return 1;
     }
     std::vector<LevelRunResult> runs;
-    for (const ChartedLevel& l : levels) runs.push_back(l.run);
+    std::vector<int> numbers;
+    for (const ChartedLevel& l : levels) {
+        runs.push_back(l.run);
+        numbers.push_back(l.number);
+    }
+    std::vector<SetSurvey::SurveyedLevel> surveyed = SetSurvey::Survey(dir);
+    std::string patterns = SetSurvey::PatternTable(surveyed);
+    std::string openings = std::to_string(SetSurvey::DistinctOpenings(surveyed)) +
+                           " different "
+                           "openings (the first 40 units) among " +
+                           std::to_string(surveyed.size()) + " levels.\n";
+    std::string curve = SetSurvey::CompletionTable(SetSurvey::MeasureCompletion(dir, numbers));
+    std::cout << patterns << "\n" << openings << "\n" << curve;
     std::ofstream table(args.out / "validation.md");
     table << "# Level validation\n\nEvery level played headless by the steady built-in "
              "player (`tumbletot_levels validate`).\n\n"
-          << ValidationTable::Markdown(runs) << "\n## Figures\n\n"
+          << ValidationTable::Markdown(runs) << "\n## Completion curve\n\n"
+          << "Each level played by a person (`validate --player person`: reaction 0.25 s, "
+             "presses and releases spread by 0.03 s) with seeds 1 to 3, 5 attempts each; the "
+             "share of seeds that completed, by bands of ten levels, and for each level how "
+             "many of the 3 seeds did.\n\n"
+          << curve << "\n## Patterns\n\n"
+          << openings << "\n"
+          << patterns << "\n## Figures\n\n"
           << FiguresTable(levels);
     if (!table) {
         std::cerr << "tumbletot_levels report: cannot write " << (args.out / "validation.md")
@@ -85,8 +105,12 @@ std::function<int()> DefineReportCommand(CLI::App& command) {
     command.description(
         "Validate every level and write DIR/difficulty.png, a chart of each level's length, "
         "obstacle density, hazards and validated completion time, and DIR/validation.md, the "
-        "validation table and the figures as Markdown. Exit status 1 when a level is not "
-        "completed.");
+        "validation table, the completion curve, the pattern table and the figures as "
+        "Markdown. The pattern table (each level's speed, pal interval and the patterns it "
+        "uses, those new to the set in bold), the number of different openings and the "
+        "completion curve (a person, `validate --player person`, playing each level with seeds "
+        "1 to 3 and 5 attempts each, by bands of ten levels) are also printed. Exit status 1 "
+        "when a level is not completed by the steady player.");
     command.add_option("--out", args->out, "Folder to write into")->required();
     command.add_option("--levels-dir", args->levelsDir, "Folder of the level files")
         ->check(CLI::ExistingDirectory);

@@ -97,7 +97,14 @@ std::function<int()> DefineValidateCommand(CLI::App& command) {
         "(default 1) without a revive. By default it plays steadily (no misjudged obstacle, no "
         "overlooked gap), so a run is the same every time and one attempt decides; with "
         "--player mistakes it errs as --autoplay does, drawing from --seed, and every attempt "
-        "after a game over counts. --player idle taps start and nothing else, --player hold "
+        "after a game over counts. --player person judges as the steady player but plays with "
+        "a person's hand: it presses --reaction seconds (default 0.25) after it sees the need "
+        "for a taller tower, and lets go by the rhythm of the tower, halfway between the last "
+        "step it needs and the next; every press and release is off by a normal spread of "
+        "--spread seconds (default 0.03) drawn from --seed, so a release late by half a step "
+        "adds a pal (fatal under a ceiling or in a window) and an early one leaves one short "
+        "(pressed again after a reaction, if there is time). In frenzy and in the ending, where "
+        "holding climbs, it follows its judgement a reaction late. --player idle taps start and nothing else, --player hold "
         "keeps the finger down throughout: a fair level defeats both. Levels whose file is "
         "missing or unreadable fail.\n"
         "Exit status 1 when any level is not completed, 2 for a bad command line.");
@@ -109,10 +116,18 @@ std::function<int()> DefineValidateCommand(CLI::App& command) {
         ->check(CLI::Range(1, 1000));
     const std::map<std::string, LevelRunPlayer> players = {{"steady", LevelRunPlayer::Steady},
                                                            {"mistakes", LevelRunPlayer::Mistakes},
+                                                           {"person", LevelRunPlayer::Person},
                                                            {"idle", LevelRunPlayer::Idle},
                                                            {"hold", LevelRunPlayer::Holding}};
-    command.add_option("--player", args->run.player, "steady (default), mistakes, idle or hold")
+    command.add_option("--player", args->run.player,
+                       "steady (default), mistakes, person, idle or hold")
         ->transform(CLI::CheckedTransformer(players, CLI::ignore_case));
     command.add_option("--seed", args->run.seed, "Seed of the player's and the game's draws");
+    command.add_option("--reaction", args->run.timing.reaction,
+                       "The person's reaction time in seconds")
+        ->check(CLI::Range(0.0, 2.0));
+    command.add_option("--spread", args->run.timing.spread,
+                       "Standard deviation of the person's presses and releases, in seconds")
+        ->check(CLI::Range(0.0, 1.0));
     return [args] { return Validate(*args); };
 }
