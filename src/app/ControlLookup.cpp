@@ -35,7 +35,7 @@ ControlReach ReachControl(const Scene& scene, std::string_view name) {
     const GameObject& control = reach.button->gameObject();
     reach.rect = engine::CanvasLayout::RectOf(control);
     const Vector2 centre = reach.rect.center();
-    const engine::CanvasRect screen{{0, 0}, engine::CanvasLayout::referenceSize};
+    const engine::CanvasRect screen{{0, 0}, engine::CanvasLayout::SizeOf(scene)};
     if (!reach.button->IsInteractable())
         reach.outcome = Outcome::Hidden;
     else if (!screen.Contains(centre))

@@ -15,12 +15,6 @@
 #include "platform/ui/Button.h"
 #include "sdk/AdStage.h"
 
-namespace {
-// A script's finger presses the middle of the screen, where no control sits during a run.
-constexpr Vector2 screenMiddle{engine::CanvasLayout::referenceSize.x / 2,
-                               engine::CanvasLayout::referenceSize.y / 2};
-}  // namespace
-
 Runner::Runner(const Options& options, engine::Engine& engine,
                std::vector<InputScript::Event> script, device::SdlWindow* window)
     : options_(options),
@@ -132,6 +126,8 @@ void Runner::ApplyDueScriptEvents() {
 
 void Runner::Apply(const InputScript::Event& event) {
     Scene& scene = engine_.scene();
+    // A script's finger presses the middle of the screen, where no control sits during a run.
+    const Vector2 screenMiddle = engine::CanvasLayout::SizeOf(scene) * 0.5f;
     switch (event.kind) {
         case InputScript::Kind::Press:
             finger_.PressFinger(scene, screenMiddle, screenMiddle);

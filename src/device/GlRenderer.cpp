@@ -31,10 +31,12 @@ int GlRenderer::Draw(engine::Engine& engine, int width, int height) {
     glViewport(0, 0, width, height);
     glClearColor(barShade, barShade, barShade, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    engine::CanvasRect fit = engine::CanvasLayout::Fit({float(width), float(height)});
+    const Vector2 canvasSize = engine::CanvasLayout::SizeOf(engine.scene());
+    engine::CanvasRect fit = engine::CanvasLayout::Fit({float(width), float(height)}, canvasSize);
     glViewport(GLint(std::lround(fit.min.x)), GLint(std::lround(fit.min.y)),
                GLsizei(std::lround(fit.size().x)), GLsizei(std::lround(fit.size().y)));
 
+    ui_->SetCanvasSize(canvasSize);
     view_.Gather(engine);
     engine::SkyGradient sky = engine::SkyFor(view_.sky);
     int draws = ui_->DrawSky(sky);

@@ -11,6 +11,7 @@
 #include "device/gl/FontAtlas.h"
 #include "device/gl/Gl.h"
 #include "device/gl/SpriteCache.h"
+#include "engine/Engine.h"
 #include "engine/render/CanvasLayout.h"
 #include "engine/resources/ResourceLocator.h"
 #include "platform/BackgroundTask.h"
@@ -65,9 +66,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, std::string& e
     // The font bakes and the sprites decode while the window and its context open.
     auto font = std::make_unique<FontAtlas>();
     std::string fontError;
-    auto baked = StartInBackground([&font, &fontError] {
-        return font->Bake(TUMBLETOT_FONTS_DIR, fontError);
-    });
+    auto baked = StartInBackground(
+        [&font, &fontError] { return font->Bake(TUMBLETOT_FONTS_DIR, fontError); });
     auto sprites = std::make_unique<SpriteCache>(engine::ResourceLocator::Root() / "sprites");
     auto decoded = StartInBackground([&sprites] { sprites->Preload(); });
     AskForGlContext();
@@ -173,8 +173,9 @@ void SdlWindow::PointerAt(const Scene& scene, float x, float y, bool down) {
     int w = 0, h = 0;
     SDL_GetWindowSize(handles_->window, &w, &h);
     Vector2 screen{x, float(h) - y};
-    Vector2 canvas =
-        engine::CanvasLayout::ToCanvas(engine::CanvasLayout::Fit({float(w), float(h)}), screen);
+    const Vector2 size = engine::CanvasLayout::SizeOf(scene);
+    Vector2 canvas = engine::CanvasLayout::ToCanvas(
+        engine::CanvasLayout::Fit({float(w), float(h)}, size), screen, size);
     if (down)
         pointer_.Press(scene, canvas, screen);
     else
@@ -187,7 +188,7 @@ void SdlWindow::SpaceBar(const Scene& scene, bool down) {
     SDL_GetWindowSize(handles_->window, &w, &h);
     Vector2 screen{w * 0.5f, h * 0.5f};
     if (down)
-        pointer_.PressFinger(scene, engine::CanvasLayout::referenceSize * 0.5f, screen);
+        pointer_.PressFinger(scene, engine::CanvasLayout::SizeOf(scene) * 0.5f, screen);
     else
         pointer_.ReleaseFinger(screen);
 }
@@ -198,6 +199,12 @@ void SdlWindow::ToggleFullscreen() {
 }
 
 int SdlWindow::Draw(engine::Engine& engine) {
+    int units = 0, unitsHigh = 0;
+    SDL_GetWindowSize(handles_->window, &units, &unitsHigh);
+    const Vector2 window{float(units), float(unitsHigh)};
+    engine::CanvasLayout::Apply(engine.scene(),
+                                engine::CanvasLayout::SizeFor(fitting_, window, covered_), window,
+                                covered_);
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(handles_->window, &w, &h);
     return renderer_->Draw(engine, w, h);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "device/PointerRouter.h"
+#include "engine/render/CanvasLayout.h"
 
 class Scene;
 namespace engine {
@@ -37,6 +38,10 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     void SetHandlers(WindowHandlers handlers) { handlers_ = std::move(handlers); }
+    // Letterboxed (the desktop's) or filling the window (a phone's browser).
+    void SetFitting(engine::CanvasLayout::Fitting fitting) { fitting_ = fitting; }
+    // The window's bands under a notch or a home indicator, in window units.
+    void SetCovered(engine::CanvasInsets covered) { covered_ = covered; }
     // Feeds this frame's input to the engine; false once the window was closed.
     bool PollEvents(const Scene& scene);
     // Draws the frame; returns the draw calls it took.
@@ -61,6 +66,8 @@ private:
     std::unique_ptr<GlRenderer> renderer_;
     WindowHandlers handlers_;
     PointerRouter pointer_;
+    engine::CanvasLayout::Fitting fitting_ = engine::CanvasLayout::Fitting::Letterbox;
+    engine::CanvasInsets covered_;
     long long finger_ = -1;  // the touch that acts as the finger, while one does
     double frameInterval_ = 1.0 / 60;
     std::chrono::steady_clock::time_point lastShown_;

@@ -31,7 +31,8 @@ GameObject& ToggleButton(GameObject& intro, const char* name, float x, const cha
                          std::function<void()> onClick, Ref<GameObject>& onImage,
                          Ref<GameObject>& offImage) {
     GameObject& button = Control(intro, name, {}, std::move(onClick));
-    SetPlace(button, {{0.5f, 0.125f}, {x, 0}, roundButton});
+    // Held off the bottom edge, above the banner on any screen's shape.
+    SetPlace(button, {{0.5f, 0}, {x, 240}, roundButton});
     Image& face = *button.GetComponent<Image>();
     face.sprite = "circle";
     face.color = Palette::chip;

@@ -247,8 +247,9 @@ void BuildSkinGallery(GameObject& canvas, GameManager& hub) {
     // One gallery screen serves both kinds of skin.
     hub.obstacleSkinCanvas = &gallery;
     const Camera& camera = *hub.skinCamera;
+    // Large enough to fill the view from 9:24 phones to 3:4 tablets.
     Box(gallery, "galleryBackdrop", CanvasPointInWorld(camera, {0, 0}, backdropDistance),
-        {16, 24, 0.2f}, backdropColor);
+        {18, 32, 0.2f}, backdropColor);
     hub.skinsGrid = &BuildBoyGrid(gallery, hub, camera);
     hub.obstacleSkinsGrid = &BuildObstacleGrid(gallery, hub, camera);
     GameObject& back =

@@ -5,7 +5,7 @@
 #include "platform/Transform.h"
 
 namespace {
-constexpr float canvasHeight = 1920;
+constexpr float canvasHeight = 1920;  // the reference canvas's, which fieldOfView spans
 }
 
 float CanvasUnitInWorld(const Camera& camera, float distance) {

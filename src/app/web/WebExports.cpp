@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/ControlLookup.h"
@@ -40,7 +41,8 @@ EMSCRIPTEN_KEEPALIVE const char* tumbletot_state() {
     WebGame& game = TheWebGame();
     if (!game.runner)
         return "null";
-    return Reply(StateDump::Collect(game.session->engine().scene(), game.runner->realTime()).dump());
+    return Reply(
+        StateDump::Collect(game.session->engine().scene(), game.runner->realTime()).dump());
 }
 
 // In CSS pixels from the canvas's top left corner; null when missing, hidden or covered.
@@ -55,14 +57,24 @@ EMSCRIPTEN_KEEPALIVE const char* tumbletot_control(const char* name) {
     const engine::CanvasRect& rect = reach.rect;
     double width = 0, height = 0;
     emscripten_get_element_css_size("#canvas", &width, &height);
+    const Vector2 size = engine::CanvasLayout::SizeOf(scene);
     const engine::CanvasRect fit =
-        engine::CanvasLayout::Fit({static_cast<float>(width), static_cast<float>(height)});
-    const float scale = fit.size().x / engine::CanvasLayout::referenceSize.x;
+        engine::CanvasLayout::Fit({static_cast<float>(width), static_cast<float>(height)}, size);
+    const float scale = fit.size().x / size.x;
     const double left = fit.min.x + rect.min.x * scale;
     const double top = height - (fit.min.y + rect.max.y * scale);
     return Reply("{\"x\":" + std::to_string(left) + ",\"y\":" + std::to_string(top) +
                  ",\"width\":" + std::to_string(rect.size().x * scale) +
                  ",\"height\":" + std::to_string(rect.size().y * scale) + "}");
+}
+
+// The page's safe-area insets, in CSS pixels (SDL's window units in the browser): nothing the
+// player needs goes under them.
+EMSCRIPTEN_KEEPALIVE void tumbletot_safe_area(double top, double bottom) {
+    WebGame& game = TheWebGame();
+    if (game.window)
+        game.window->SetCovered(
+            {static_cast<float>(std::max(0.0, top)), static_cast<float>(std::max(0.0, bottom))});
 }
 
 EMSCRIPTEN_KEEPALIVE void tumbletot_storage_failed() {

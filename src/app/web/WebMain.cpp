@@ -66,6 +66,12 @@ int Play(const Options& options) {
     game.window = device::SdlWindow::Open(options.windowWidth, options.windowHeight, error);
     if (!game.window)
         return Fail(error, 1);
+    // A phone's screen is all picture: the canvas takes its shape, whatever that is.
+    game.window->SetFitting(engine::CanvasLayout::Fitting::Fill);
+    EM_ASM({
+        if (Module.tumbletotSafeArea)
+            Module.tumbletotSafeArea();
+    });
     game.audio = device::OpenAlAudioBackend::Open(error);
     if (!game.audio)
         std::cerr << "tumbletot: " << error << std::endl;
@@ -73,10 +79,14 @@ int Play(const Options& options) {
     game.session = GameSession::Start(options, error);
     if (!game.session)
         return Fail(error, 2);
-    engine::SqlitePreferenceStore::SetCommitListener(
-        [] { EM_ASM({ if (Module.tumbletotSyncStore) Module.tumbletotSyncStore(); }); });
-    game.runner = std::make_unique<Runner>(game.options, game.session->engine(),
-                                           std::move(script), game.window.get());
+    engine::SqlitePreferenceStore::SetCommitListener([] {
+        EM_ASM({
+            if (Module.tumbletotSyncStore)
+                Module.tumbletotSyncStore();
+        });
+    });
+    game.runner = std::make_unique<Runner>(game.options, game.session->engine(), std::move(script),
+                                           game.window.get());
     // The page's focus comes and goes with clicks elsewhere on it; the app's follows its
     // visibility alone.
     SDL_EventState(SDL_WINDOWEVENT, SDL_IGNORE);
@@ -99,8 +109,7 @@ int main(int argc, char** argv) {
     if (std::optional<int> status = StatusWithoutRun(parsed, std::cout, std::cerr))
         return *status;
     if (game.options.prefsCommand)
-        return RunPrefsCommand(game.options.prefsArgs, game.options.dataDir, std::cout,
-                               std::cerr);
+        return RunPrefsCommand(game.options.prefsArgs, game.options.dataDir, std::cout, std::cerr);
     if (game.options.headless)
         return Fail("--headless: a page always plays on its canvas", 2);
     if (!game.options.scriptPath.empty()) {

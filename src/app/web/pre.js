@@ -62,3 +62,26 @@
     window.addEventListener("pagehide", sync);
   }
 })();
+
+// The page's safe-area insets (a notch, a home indicator) told to the game, now and whenever the
+// page changes shape, so that it keeps its controls out of them.
+(function () {
+  if (typeof document === "undefined") return;
+  var probe = null;
+
+  function tell() {
+    if (!Module._tumbletot_safe_area || !document.body) return;
+    if (!probe) {
+      probe = document.createElement("div");
+      probe.style.cssText = "position:fixed;visibility:hidden;pointer-events:none;" +
+        "padding-top:env(safe-area-inset-top,0px);padding-bottom:env(safe-area-inset-bottom,0px)";
+      document.body.appendChild(probe);
+    }
+    var style = getComputedStyle(probe);
+    Module._tumbletot_safe_area(parseFloat(style.paddingTop) || 0,
+                                parseFloat(style.paddingBottom) || 0);
+  }
+  Module.tumbletotSafeArea = tell;
+  window.addEventListener("resize", tell);
+  window.addEventListener("orientationchange", tell);
+})();

@@ -30,7 +30,7 @@ int UiPass::DrawSky(const engine::SkyGradient& sky) {
     // Bands of straight shading follow the curve from the horizon colour up to the top one.
     constexpr int bands = 10;
     constexpr float horizonUpTo = 0.15f;
-    Vector2 size = engine::CanvasLayout::referenceSize;
+    Vector2 size = canvasSize_;
     auto colorAt = [&sky](float share) {
         float t = share * share * (3 - 2 * share);
         return Color{sky.horizon.r + (sky.top.r - sky.horizon.r) * t,
@@ -74,7 +74,7 @@ int UiPass::DrawCanvas(const Scene& scene) {
 }
 
 int UiPass::FlushOnCanvas() {
-    Vector2 size = engine::CanvasLayout::referenceSize;
+    Vector2 size = canvasSize_;
     glm::mat4 canvasToClip = glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f);
     return batch_.Flush(canvasToClip, font_.texture(), FontAtlas::edge());
 }

@@ -18,6 +18,8 @@ class UiPass {
 public:
     UiPass(FontAtlas& font, SpriteCache& sprites) : font_(font), sprites_(sprites) {}
 
+    // The canvas's size in canvas units for this frame's passes.
+    void SetCanvasSize(Vector2 size) { canvasSize_ = size; }
     // The sky's gradient behind everything, horizon at the bottom.
     int DrawSky(const engine::SkyGradient& sky);
     int DrawWorldLabels(const engine::FrameView& view);
@@ -31,6 +33,7 @@ private:
     SpriteCache& sprites_;
     QuadBatch batch_;
     std::vector<engine::CanvasLayout::Element> elements_;
+    Vector2 canvasSize_ = engine::CanvasLayout::referenceSize;
 };
 
 }  // namespace device

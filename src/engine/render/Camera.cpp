@@ -1,7 +1,15 @@
 #include "platform/render/Camera.h"
 
+#include <cmath>
+
 #include "engine/render/Visibility.h"
 #include "platform/Scene.h"
+
+float Camera::VerticalFieldOfView() const {
+    if (heightScale == 1)
+        return fieldOfView;
+    return glm::degrees(2 * std::atan(std::tan(glm::radians(fieldOfView) / 2) * heightScale));
+}
 
 Camera* Camera::main() {
     Camera* found = nullptr;

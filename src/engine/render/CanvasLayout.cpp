@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasArea.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
@@ -12,17 +14,32 @@ namespace {
 
 constexpr const char* canvasName = "Canvas";
 
-void CollectFrom(GameObject& object, const CanvasRect& rect, float parentAlpha,
-                 std::vector<CanvasLayout::Element>& out);
+// The whole canvas, and the part of it nothing covers.
+struct CanvasBounds {
+    CanvasRect whole;
+    CanvasRect safe;
+};
 
-void CollectUnder(GameObject& object, const CanvasRect& parentRect, float parentAlpha,
-                  std::vector<CanvasLayout::Element>& out) {
-    const auto* rt = object.GetComponent<RectTransform>();
-    CollectFrom(object, rt ? CanvasLayout::Place(*rt, parentRect) : parentRect, parentAlpha, out);
+CanvasBounds BoundsOf(const GameObject& canvas) {
+    const auto* area = canvas.GetComponent<CanvasArea>();
+    if (!area)
+        return {{{0, 0}, CanvasLayout::referenceSize}, {{0, 0}, CanvasLayout::referenceSize}};
+    return {{{0, 0}, area->size},
+            {{0, area->safeBottom}, {area->size.x, area->size.y - area->safeTop}}};
 }
 
 void CollectFrom(GameObject& object, const CanvasRect& rect, float parentAlpha,
-                 std::vector<CanvasLayout::Element>& out) {
+                 const CanvasRect& safe, std::vector<CanvasLayout::Element>& out);
+
+void CollectUnder(GameObject& object, const CanvasRect& parentRect, float parentAlpha,
+                  const CanvasRect& safe, std::vector<CanvasLayout::Element>& out) {
+    const auto* rt = object.GetComponent<RectTransform>();
+    CollectFrom(object, rt ? CanvasLayout::Place(*rt, parentRect, safe) : parentRect, parentAlpha,
+                safe, out);
+}
+
+void CollectFrom(GameObject& object, const CanvasRect& rect, float parentAlpha,
+                 const CanvasRect& safe, std::vector<CanvasLayout::Element>& out) {
     if (!object.activeSelf())
         return;
     float alpha = parentAlpha;
@@ -30,26 +47,92 @@ void CollectFrom(GameObject& object, const CanvasRect& rect, float parentAlpha,
         alpha *= group->alpha;
     out.push_back({&object, rect, alpha});
     for (Transform* child : object.transform().children())
-        CollectUnder(child->gameObject(), rect, alpha, out);
+        CollectUnder(child->gameObject(), rect, alpha, safe, out);
+}
+
+CanvasRect RectUnder(const GameObject& object, const CanvasRect& safe) {
+    const Transform* parent = object.transform().parent();
+    if (!parent)
+        return BoundsOf(object).whole;
+    CanvasRect parentRect = RectUnder(parent->gameObject(), safe);
+    const auto* rt = object.GetComponent<RectTransform>();
+    return rt ? CanvasLayout::Place(*rt, parentRect, safe) : parentRect;
+}
+
+// An element pinned to the parent's very top or bottom edge is kept inside the uncovered part;
+// one stretched between both edges (a backdrop) still covers everything.
+float AnchorPoint(float low, float high, float anchor, bool pinned, float safeLow, float safeHigh) {
+    float at = low + (high - low) * anchor;
+    if (!pinned)
+        return at;
+    if (anchor == 1)
+        return std::min(at, safeHigh);
+    if (anchor == 0)
+        return std::max(at, safeLow);
+    return at;
 }
 
 }  // namespace
 
-CanvasRect CanvasLayout::Fit(Vector2 windowSize) {
-    float scale = std::min(windowSize.x / referenceSize.x, windowSize.y / referenceSize.y);
-    Vector2 size = referenceSize * scale;
+Vector2 CanvasLayout::SizeFor(Fitting fitting, Vector2 windowSize, CanvasInsets covered) {
+    const float clearHeight = windowSize.y - covered.top - covered.bottom;
+    if (fitting == Fitting::Letterbox || windowSize.x <= 0 || clearHeight <= 0)
+        return referenceSize;
+    return windowSize * std::max(referenceSize.x / windowSize.x, referenceSize.y / clearHeight);
+}
+
+void CanvasLayout::Apply(Scene& scene, Vector2 canvasSize, Vector2 windowSize,
+                         CanvasInsets covered) {
+    GameObject* canvas = FindCanvas(scene);
+    if (canvas) {
+        auto* area = canvas->GetComponent<CanvasArea>();
+        if (!area)
+            area = &canvas->AddComponent<CanvasArea>();
+        const float unitsPerWindowUnit = windowSize.x > 0 ? canvasSize.x / windowSize.x : 0;
+        area->size = canvasSize;
+        area->safeTop = covered.top * unitsPerWindowUnit;
+        area->safeBottom = covered.bottom * unitsPerWindowUnit;
+    }
+    const float aspect = canvasSize.x / canvasSize.y;
+    const float heightScale = canvasSize.y / referenceSize.y;
+    scene.ForEachComponent([aspect, heightScale](Component& c) {
+        if (auto* camera = dynamic_cast<Camera*>(&c)) {
+            camera->aspect = aspect;
+            camera->heightScale = heightScale;
+        }
+    });
+}
+
+Vector2 CanvasLayout::SizeOf(const Scene& scene) {
+    GameObject* canvas = FindCanvas(scene);
+    return canvas ? BoundsOf(*canvas).whole.size() : referenceSize;
+}
+
+CanvasRect CanvasLayout::Fit(Vector2 windowSize, Vector2 canvasSize) {
+    float scale = std::min(windowSize.x / canvasSize.x, windowSize.y / canvasSize.y);
+    Vector2 size = canvasSize * scale;
     Vector2 min = (windowSize - size) * 0.5f;
     return {min, min + size};
 }
 
-Vector2 CanvasLayout::ToCanvas(const CanvasRect& fitted, Vector2 windowPoint) {
-    return (windowPoint - fitted.min) * (referenceSize.x / fitted.size().x);
+Vector2 CanvasLayout::ToCanvas(const CanvasRect& fitted, Vector2 windowPoint, Vector2 canvasSize) {
+    return (windowPoint - fitted.min) * (canvasSize.x / fitted.size().x);
 }
 
 CanvasRect CanvasLayout::Place(const RectTransform& rt, const CanvasRect& parent) {
+    return Place(rt, parent, parent);
+}
+
+CanvasRect CanvasLayout::Place(const RectTransform& rt, const CanvasRect& parent,
+                               const CanvasRect& safe) {
     Vector2 parentSize = parent.size();
-    Vector2 anchorLow = parent.min + parentSize * rt.anchorMin;
-    Vector2 anchorHigh = parent.min + parentSize * rt.anchorMax;
+    const bool pinned = rt.anchorMin.y == rt.anchorMax.y;
+    Vector2 anchorLow{
+        parent.min.x + parentSize.x * rt.anchorMin.x,
+        AnchorPoint(parent.min.y, parent.max.y, rt.anchorMin.y, pinned, safe.min.y, safe.max.y)};
+    Vector2 anchorHigh{
+        parent.min.x + parentSize.x * rt.anchorMax.x,
+        AnchorPoint(parent.min.y, parent.max.y, rt.anchorMax.y, pinned, safe.min.y, safe.max.y)};
     Vector2 size = anchorHigh - anchorLow + rt.sizeDelta;
     Vector2 pivotAt = anchorLow + (anchorHigh - anchorLow) * rt.pivot + rt.anchoredPosition;
     Vector2 min = pivotAt - size * rt.pivot;
@@ -57,12 +140,9 @@ CanvasRect CanvasLayout::Place(const RectTransform& rt, const CanvasRect& parent
 }
 
 CanvasRect CanvasLayout::RectOf(const GameObject& object) {
-    const Transform* parent = object.transform().parent();
-    if (!parent)
-        return {{0, 0}, referenceSize};
-    CanvasRect parentRect = RectOf(parent->gameObject());
-    const auto* rt = object.GetComponent<RectTransform>();
-    return rt ? Place(*rt, parentRect) : parentRect;
+    const Transform* root = &object.transform();
+    while (root->parent()) root = root->parent();
+    return RectUnder(object, BoundsOf(root->gameObject()).safe);
 }
 
 GameObject* CanvasLayout::FindCanvas(const Scene& scene) {
@@ -79,9 +159,11 @@ bool CanvasLayout::IsUnderCanvas(const GameObject& object) {
 void CanvasLayout::Collect(const Scene& scene, std::vector<Element>& out) {
     out.clear();
     GameObject* canvas = FindCanvas(scene);
-    // The canvas itself always covers the whole reference canvas.
-    if (canvas)
-        CollectFrom(*canvas, {{0, 0}, referenceSize}, 1, out);
+    // The canvas itself always covers the whole canvas.
+    if (canvas) {
+        CanvasBounds bounds = BoundsOf(*canvas);
+        CollectFrom(*canvas, bounds.whole, 1, bounds.safe, out);
+    }
 }
 
 GameObject* CanvasLayout::TapTargetAt(const std::vector<Element>& elements, Vector2 point) {

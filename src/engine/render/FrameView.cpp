@@ -93,7 +93,7 @@ void FrameView::PlaceView(const Engine& engine) {
     glm::mat4 placement = glm::translate(glm::mat4(1), eye) * glm::mat4_cast(rotation);
     view = glm::inverse(placement);
     // The world is left-handed (+z into the screen), so the projection is too.
-    projection = glm::perspectiveLH_NO(glm::radians(camera->fieldOfView), camera->aspect,
+    projection = glm::perspectiveLH_NO(glm::radians(camera->VerticalFieldOfView()), camera->aspect,
                                        camera->nearClipPlane, camera->farClipPlane);
     cameraRight = rotation * Math::Right;
     cameraUp = rotation * Math::Up;

@@ -19,7 +19,7 @@ void AssertUsable(const Camera& c) {
 
 Frustum::Frustum(const Camera& camera) {
     AssertUsable(camera);
-    float up = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    float up = std::tan(glm::radians(camera.VerticalFieldOfView()) * 0.5f);
     float side = up * camera.aspect;
     // In camera space the side planes pass through the eye: x <= side * z, and so on.
     const std::array<Plane, 6> local = {{
