@@ -64,7 +64,8 @@
 })();
 
 // The page's safe-area insets (a notch, a home indicator) told to the game, now and whenever the
-// page changes shape, so that it keeps its controls out of them.
+// page changes shape, so that it keeps its controls out of them: only the part that lies on the
+// canvas, as a page may already keep its canvas clear of them.
 (function () {
   if (typeof document === "undefined") return;
   var probe = null;
@@ -78,8 +79,11 @@
       document.body.appendChild(probe);
     }
     var style = getComputedStyle(probe);
-    Module._tumbletot_safe_area(parseFloat(style.paddingTop) || 0,
-                                parseFloat(style.paddingBottom) || 0);
+    var canvas = Module.canvas || document.getElementById("canvas");
+    var box = canvas ? canvas.getBoundingClientRect() : { top: 0, bottom: window.innerHeight };
+    var top = (parseFloat(style.paddingTop) || 0) - box.top;
+    var bottom = (parseFloat(style.paddingBottom) || 0) - (window.innerHeight - box.bottom);
+    Module._tumbletot_safe_area(Math.max(0, top), Math.max(0, bottom));
   }
   Module.tumbletotSafeArea = tell;
   window.addEventListener("resize", tell);
