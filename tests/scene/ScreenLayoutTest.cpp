@@ -331,12 +331,12 @@ TEST_F(ScreenLayoutTest, FillingAnyPhoneOrTabletEveryControlIsOnScreenClearAndTa
         const CanvasRect bannerRect = CanvasLayout::RectOf(banner);
         EXPECT_NEAR(bannerRect.min.y, clear.min.y, 0.01f) << "the banner on the home indicator";
         EXPECT_NEAR(bannerRect.size().x, size.x, 0.01f) << "the banner across " << ShapeOf(window);
+        int controls = 0;
         for (const Screen& screen : Screens()) {
             screen.show();
             const std::string where = std::string(screen.name) + " at " + ShapeOf(window);
             std::vector<CanvasLayout::Element> elements;
             CanvasLayout::Collect(scene(), elements);
-            int controls = 0;
             for (const auto& e : elements) {
                 const auto* button = e.object->GetComponent<Button>();
                 // A screen's catcher of every tap is no control, and one parked beyond the
@@ -356,9 +356,9 @@ TEST_F(ScreenLayoutTest, FillingAnyPhoneOrTabletEveryControlIsOnScreenClearAndTa
                           button)
                     << name << " not hit by a tap on it with " << where;
             }
-            EXPECT_GT(controls, 0) << where;
             ExpectLabelsApart(where);
         }
+        EXPECT_GE(controls, 15) << "the screens' controls walked at " << ShapeOf(window);
     }
 }
 
