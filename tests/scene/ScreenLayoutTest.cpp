@@ -43,6 +43,7 @@ const FilledWindow filledWindows[] = {
     {{1080, 2340}, {130, 95}},   // 9:19.5
     {{1080, 2520}, {140, 100}},  // 9:21
     {{1536, 2048}, {48, 40}},    // 3:4, a tablet
+    {{1536, 2048}, {94, 68}},    // with a phone's bands
 };
 
 std::string ShapeOf(const FilledWindow& window) {

@@ -59,17 +59,15 @@ CanvasRect RectUnder(const GameObject& object, const CanvasRect& safe) {
     return rt ? CanvasLayout::Place(*rt, parentRect, safe) : parentRect;
 }
 
-// An element pinned to the parent's very top or bottom edge is kept inside the uncovered part;
-// one stretched between both edges (a backdrop) still covers everything.
+// An element placed at a point of the parent's height (not stretched over it, as a backdrop is)
+// is placed on the part of the parent nothing covers: kept off the notch and the home indicator,
+// and spread over the uncovered height as it is over the reference's.
 float AnchorPoint(float low, float high, float anchor, bool pinned, float safeLow, float safeHigh) {
-    float at = low + (high - low) * anchor;
-    if (!pinned)
-        return at;
-    if (anchor == 1)
-        return std::min(at, safeHigh);
-    if (anchor == 0)
-        return std::max(at, safeLow);
-    return at;
+    if (pinned && std::max(low, safeLow) < std::min(high, safeHigh)) {
+        low = std::max(low, safeLow);
+        high = std::min(high, safeHigh);
+    }
+    return low + (high - low) * anchor;
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ public:
                             Vector2 canvasSize = referenceSize);
     // The rectangle `rt` places inside `parent`: the anchors pick points of the parent, the
     // pivot sits at anchoredPosition from them, and sizeDelta adds to the span between them.
-    // An element pinned to the parent's top or bottom edge keeps off the band of `safe` covers
-    // there.
+    // An element placed at a point of the parent's height is placed on the part of the parent
+    // inside `safe`.
     static CanvasRect Place(const RectTransform& rt, const CanvasRect& parent);
     static CanvasRect Place(const RectTransform& rt, const CanvasRect& parent,
                             const CanvasRect& safe);
