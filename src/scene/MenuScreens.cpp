@@ -49,7 +49,10 @@ GameObject& ToggleButton(GameObject& intro, const char* name, float x, const cha
 GameObject& GalleryButton(GameObject& intro, const char* name, const char* caption, float x,
                           GameManager& hub, Action action) {
     GameObject& button = HubControl(intro, name, {}, hub, action);
-    CaptionedButton(button, {{0.5f, 0.345f}, {x, 0}, {300, 110}}, Palette::sky,
+    // Held at a distance from the middle, as the display models below them are, on any
+    // screen's height.
+    constexpr float belowMiddle = (0.345f - 0.5f) * 1920;
+    CaptionedButton(button, {{0.5f, 0.5f}, {x, belowMiddle}, {300, 110}}, Palette::sky,
                     std::string(name) + "Text", caption, 48);
     return button;
 }
