@@ -116,7 +116,7 @@ test('doing nothing in a run ends in the game-over state', async () => {
   await startRun(page);
   await waitForState(page, (s) => s.gameState === 'GameOverState');
   await waitForState(page, unveiled);
-  await pause(700);  // the game-over panel eases in
+  await pause(3000);  // the game-over panel eases in
   await phoneShot(page, path.join(shots, 'web-gameover.png'));
   assert.ok((await state(page)).screens.includes('gameOverCanvas'));
 });
