@@ -12,7 +12,9 @@
 #include "level/LevelReadAhead.h"
 #include "level/MobileObstacle.h"
 #include "level/Obstacle.h"
+#include "level/ObstacleScalingHandler.h"
 #include "level/Villain.h"
+#include "level/WorldInsets.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/Resources.h"
@@ -162,9 +164,18 @@ GameObject& LevelManager::BuildLevel(const LevelData& data, const std::string& s
         BuildItem(data.items[index], ItemPlace{source, index}, root.transform());
     // Played again after a lost run: its items are made ahead too.
     itemCopies.ExpectOnly(data);
+    FitToScale(root);
     // The bodies enter the world once, placed and sized, not as each item is made.
     Physics::SyncTransforms();
     return root;
+}
+
+// The parts and boxes take the sizes the items were given now, as their first frame would:
+// a box laid out again after entering the world would leave it and enter again.
+void LevelManager::FitToScale(const GameObject& root) {
+    for (ObstacleScalingHandler* part : root.GetComponentsInChildren<ObstacleScalingHandler>())
+        part->Fit();
+    for (WorldInsets* insets : root.GetComponentsInChildren<WorldInsets>()) insets->Apply();
 }
 
 void LevelManager::BuildItem(const SerializableLevelItem& item, const ItemPlace& place,

@@ -61,6 +61,7 @@ private:
     // The level of that resource, or a fallback when its file is missing or unreadable.
     GameObject& BuildPlayableLevel(int resourceNumber);
     GameObject& BuildLevel(const LevelData& data, const std::string& source);
+    static void FitToScale(const GameObject& root);
     void BuildItem(const SerializableLevelItem& item, const ItemPlace& place, Transform& root);
     // nullptr, logged, when the item names no known type.
     const Template* ItemTemplate(const std::string& itemType, const ItemPlace& place) const;

@@ -19,6 +19,10 @@ void ObstacleScalingHandler::OnCreate() {
 }
 
 void ObstacleScalingHandler::OnFrame() {
+    Fit();
+}
+
+void ObstacleScalingHandler::Fit() {
     if (!parentObstacle)
         return;
     float parentYScale = transform().parent()->lossyScale().y;

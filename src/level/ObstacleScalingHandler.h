@@ -11,6 +11,9 @@ class ObstacleScalingHandler : public Component {
 public:
     bool upperPart = true;  // the template sets false on the body
 
+    // Sizes the part, and lays its boxes out, for the obstacle's height now.
+    void Fit();
+
 protected:
     void OnCreate() override;
     void OnFrame() override;

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr float tolerance = 1e-3f;
+// Bullet holds no box thinner than its margin: a hidden part's box is that small, not empty.
+constexpr float thinnestHalf = 1e-3f;
 
 engine::PhysicsSystem& Physics() {
     return engine::PhysicsSystem::Running();
@@ -33,7 +35,7 @@ void CollectColliders(const GameObject& object, std::vector<const BoxCollider*>&
 Bounds ExpectedBox(const BoxCollider& collider) {
     const Transform& t = collider.transform();
     glm::mat3 turn = glm::mat3_cast(t.rotation());
-    Vector3 half = glm::abs(collider.size * t.lossyScale()) / 2.0f;
+    Vector3 half = glm::max(glm::abs(collider.size * t.lossyScale()) / 2.0f, Vector3{thinnestHalf});
     Vector3 extents{0, 0, 0};
     for (int column = 0; column < 3; ++column) extents += glm::abs(turn[column]) * half[column];
     return {t.TransformPoint(collider.center), extents};
@@ -88,6 +90,25 @@ TEST_P(LevelBodiesTest, KeepTheirBoxesThroughTheFirstStep) {
     for (const BoxCollider* collider : colliders) {
         std::uint32_t body = Physics().BodyOf(*collider).index;
         EXPECT_EQ(after.at(body), before.at(body)) << collider->gameObject().name;
+    }
+}
+
+// Sized for the items' scales when built, no box is laid out again in the first frame: each one
+// would leave the world and enter it again.
+TEST_P(LevelBodiesTest, KeepTheirSizesThroughTheFirstFrame) {
+    const std::vector<const BoxCollider*> colliders = LoadLevel();
+    std::vector<Vector3> sizes, centers;
+    for (const BoxCollider* collider : colliders) {
+        sizes.push_back(collider->size);
+        centers.push_back(collider->center);
+    }
+
+    RunFrames(1);
+
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        SCOPED_TRACE(colliders[i]->gameObject().name);
+        EXPECT_EQ(colliders[i]->size, sizes[i]);
+        EXPECT_EQ(colliders[i]->center, centers[i]);
     }
 }
 
