@@ -10,6 +10,7 @@
 #include "ads/AdEventHandler.h"
 #include "ads/EventArgs.h"
 #include "flow/StateMachine.h"
+#include "level/LevelPlayChecks.h"
 #include "persistence/IPlayerSettingsInterface.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -97,7 +98,7 @@ public:
     bool paused = false;  // by the player, with the pause control
 
     // Tunables.
-    float maxLevelHeight = 13.0f;
+    float maxLevelHeight = LevelPlayChecks::tallestTower;
     int maxPointsAtOnce = 20;
     int obstacleLayer = 9;
     int levelEndObstacleLayer = 15;
